@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/audio/speaker.h"
+#include "platform/draw/graphics_device.h"
+#include "platform/storage/prefs_store.h"
+
+namespace shop {
+
+/// All that the game knows of the machine it runs on.
+struct Devices {
+    /// The running app's.
+    static Devices& Current();
+
+    std::shared_ptr<GraphicsDevice> graphics;
+    std::shared_ptr<Speaker> speaker;
+    std::shared_ptr<PrefsStore> prefs;
+    /// Opens a link in the user's browser or store.
+    std::function<void(const std::string&)> openLink;
+
+    std::filesystem::path assetFolder;
+    std::filesystem::path dataFolder;
+    std::filesystem::path cacheFolder;
+    /// By its English name: "English", "Chinese", "French" and so on.
+    std::string systemLanguage = "English";
+};
+
+}  // namespace shop

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/draw/graphic.h"
+
+namespace shop {
+
+enum class TextAlign { Left, Centre, Right };
+enum class TextAnchor { Top, Middle, Bottom };
+
+/// English or Chinese text in its object's rectangle. It takes no touches unless told to.
+class Text : public Extends<Text, Graphic> {
+public:
+    Text() { catchesTouches = false; }
+
+    std::string text;
+    int fontSize = 32;
+    TextAlign align = TextAlign::Centre;
+    TextAnchor anchor = TextAnchor::Middle;
+    /// Breaks lines at the rectangle's width; "\n" always breaks.
+    bool wrap = false;
+    float outlineWidth = 0;
+    Color outlineColor = kBlack;
+
+    /// The room that the text takes, in canvas units.
+    Vec2 PreferredSize() const;
+
+    void Draw(Painter& painter) const override;
+};
+
+}  // namespace shop

@@ -1,0 +1,50 @@
+#include "support/fake_devices.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace shop {
+
+std::optional<Vec2> FakeGraphics::DrawingSize(std::string_view name) {
+    std::ifstream file(Devices::Current().assetFolder / "art" / (std::string(name) + ".svg"));
+    std::string tag;
+    std::getline(file, tag, '>');
+    const std::size_t box = tag.find("viewBox=\"");
+    Vec2 size;
+    if (box == std::string::npos) return {};
+    if (std::sscanf(&tag[box], "viewBox=\"%*f %*f %f %f", &size.x, &size.y) != 2) return {};
+    return size;
+}
+
+Bitmap FakeGraphics::Rasterise(std::string_view, glm::ivec2 pixels) {
+    return {pixels.x, pixels.y, {255, 255, 255, 255}};
+}
+
+// The "file" is the width, a line break and the raw pixels.
+std::string FakeGraphics::EncodePng(const Bitmap& bitmap) {
+    return std::to_string(bitmap.width) + "\n" +
+           std::string(reinterpret_cast<const char*>(bitmap.pixels.data()),
+                       bitmap.pixels.size() * sizeof(Pixel));
+}
+
+std::optional<Bitmap> FakeGraphics::Decode(std::string_view bytes, int longestSide) {
+    const int width = std::atoi(std::string(bytes.substr(0, 8)).c_str());
+    if (width <= 0 || width > longestSide) return {};
+    bytes.remove_prefix(bytes.find('\n') + 1);
+    Bitmap bitmap(width, static_cast<int>(bytes.size() / sizeof(Pixel)) / width);
+    std::memcpy(static_cast<void*>(bitmap.pixels.data()), bytes.data(), bitmap.pixels.size() * sizeof(Pixel));
+    return bitmap;
+}
+
+void FakePrefsStore::Commit(const PrefChanges& changes) {
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            values[key] = *value;
+        } else {
+            values.erase(key);
+        }
+    }
+}
+
+}  // namespace shop

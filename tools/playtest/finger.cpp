@@ -1,0 +1,96 @@
+#include "playtest/finger.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/time/clock.h"
+#include "platform/ui/canvas.h"
+
+namespace shop {
+
+Spot::Spot(Vec2 pixel) : pixel_(pixel) {}
+
+Spot::Spot(Ref<SceneObject> object, Vec2 canvasOffset) : object_(&*object), canvasOffset_(canvasOffset) {
+    Pixel();
+}
+
+Spot Spot::InWorld(Vec3 point) {
+    return Screen::FromWorld(point);
+}
+
+Vec2 Spot::Pixel() const {
+    if (object_) {
+        pixel_ = Screen::FromWorld({object_->WorldRect().Centre(), 0}) +
+                 canvasOffset_ * Screen::PixelsPerCanvasUnit();
+    }
+    return pixel_;
+}
+
+void Finger::Down(const Spot& spot) {
+    Input::FeedDown(spot.Pixel());
+    runFrame_();
+}
+
+void Finger::JumpTo(const Spot& spot) {
+    Input::FeedMove(spot.Pixel());
+    runFrame_();
+}
+
+void Finger::Up() {
+    Input::FeedUp();
+    runFrame_();
+}
+
+void Finger::Wait(double seconds) {
+    const double end = Time::RealNow() + seconds - Time::kTolerance;
+    while (Time::RealNow() < end) runFrame_();
+}
+
+void Finger::MoveTo(const Spot& spot, double seconds) {
+    const Vec2 from = Input::PointerPosition();
+    Over(seconds, [&](float share) { JumpTo(glm::mix(from, spot.Pixel(), share)); });
+}
+
+void Finger::Tap(const Spot& spot) {
+    Down(spot);
+    Up();
+}
+
+void Finger::Drag(const Spot& from, const Spot& to, double seconds) {
+    Down(from);
+    MoveTo(to, seconds);
+    Wait(0.05);
+    Up();
+}
+
+void Finger::Trace(const std::vector<Spot>& spots, double secondsEach) {
+    Down(spots.at(0));
+    for (std::size_t i = 1; i < spots.size(); ++i) MoveTo(spots[i], secondsEach);
+    Up();
+}
+
+void Finger::Circle(const Spot& centre, float radius, double seconds, double secondsATurn) {
+    Over(seconds, [&](float share) {
+        const float angle = -glm::two_pi<float>() * share * static_cast<float>(seconds / secondsATurn);
+        JumpTo(centre.Pixel() +
+               Vec2{std::cos(angle), std::sin(angle)} * radius * Screen::PixelsPerCanvasUnit());
+    });
+}
+
+void Finger::Press(Key key) {
+    Input::FeedKey(key, true);
+    runFrame_();
+    Input::FeedKey(key, false);
+    runFrame_();
+}
+
+void Finger::Over(double seconds, const std::function<void(float)>& step) {
+    const double start = Time::RealNow();
+    for (double share = 0; share < 1;) {
+        const double gone = Time::RealNow() + Time::RealDelta() + Time::kTolerance - start;
+        share = seconds > 0 ? std::min(gone / seconds, 1.0) : 1;
+        step(static_cast<float>(share));
+    }
+}
+
+}  // namespace shop
