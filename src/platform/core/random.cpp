@@ -22,10 +22,17 @@ Random& Random::Cosmetic() {
     return RunState<Generators>().cosmetic;
 }
 
-// The standard distributions differ between libraries, so the raw numbers are scaled here.
+// SplitMix64. The standard distributions differ between libraries, so the numbers are also scaled here.
+std::uint32_t Random::Next() {
+    std::uint64_t mixed = state_ += 0x9e3779b97f4a7c15;
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111eb;
+    return static_cast<std::uint32_t>((mixed ^ (mixed >> 31)) >> 32);
+}
+
 std::size_t Random::Index(std::size_t count) {
     if (count == 0) throw std::out_of_range("a random pick from an empty list");
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(engine_()) * count) >> 32);
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(Next()) * count) >> 32);
 }
 
 int Random::Int(int min, int max) {
@@ -35,7 +42,7 @@ int Random::Int(int min, int max) {
 }
 
 float Random::Float(float min, float max) {
-    const double share = static_cast<double>(engine_()) / std::mt19937::max();
+    const double share = static_cast<double>(Next()) / UINT32_MAX;
     return static_cast<float>(min + (static_cast<double>(max) - min) * share);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 #include "platform/core/math.h"
 
@@ -15,7 +14,7 @@ public:
     /// A separate one for particles and other decoration, so that they never change how a day goes.
     static Random& Cosmetic();
 
-    explicit Random(std::uint32_t seed = 0) : engine_(seed) {}
+    explicit Random(std::uint32_t seed = 0) : state_(seed) {}
 
     /// From `min` to `max`, both included.
     int Int(int min, int max);
@@ -25,7 +24,9 @@ public:
     Quat Rotation();
 
 private:
-    std::mt19937 engine_;
+    std::uint32_t Next();
+
+    std::uint64_t state_;
 };
 
 }  // namespace shop
