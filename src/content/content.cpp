@@ -1,11 +1,14 @@
 #include "content/content.h"
 
+#include "content/sound_groups.h"
+
 namespace shop::content {
 
 Catalog MakeCatalog() {
     Catalog catalog;
     // Small children do not wait well.
     catalog.transition = {.fadeTime = 0.35f, .minimumLoadingTime = 0.7f};
+    AddSoundGroups(catalog);
     return catalog;
 }
 
