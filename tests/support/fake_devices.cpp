@@ -4,7 +4,25 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/ui/canvas.h"
+
 namespace shop {
+namespace {
+
+constexpr Pixel kSolid{255, 255, 255, 255};
+
+class FakeTexture : public Texture {
+public:
+    explicit FakeTexture(FakeGraphics& device) : device_(device) { ++device_.liveTextures; }
+    ~FakeTexture() override { --device_.liveTextures; }
+
+    void Update(const Bitmap&, PixelArea area) override { device_.updates.push_back(area); }
+
+private:
+    FakeGraphics& device_;
+};
+
+}  // namespace
 
 std::optional<Vec2> FakeGraphics::DrawingSize(std::string_view name) {
     std::ifstream file(Devices::Current().assetFolder / "art" / (std::string(name) + ".svg"));
@@ -18,7 +36,22 @@ std::optional<Vec2> FakeGraphics::DrawingSize(std::string_view name) {
 }
 
 Bitmap FakeGraphics::Rasterise(std::string_view, glm::ivec2 pixels) {
-    return {pixels.x, pixels.y, {255, 255, 255, 255}};
+    rasterised.push_back(pixels);
+    return {pixels.x, pixels.y, kSolid};
+}
+
+Bitmap FakeGraphics::RasteriseText(std::string_view line, int fontPixels) {
+    linesRasterised.emplace_back(line);
+    const glm::ivec2 size = Vec2{TextWidth(line), kLineHeight} * static_cast<float>(fontPixels);
+    return {size.x, size.y, kSolid};
+}
+
+std::unique_ptr<Texture> FakeGraphics::MakeTexture(const Bitmap&) {
+    return std::make_unique<FakeTexture>(*this);
+}
+
+Bitmap FakeGraphics::Capture(const DrawList&) {
+    return {Screen::Size().x, Screen::Size().y, kSolid};
 }
 
 // The "file" is the width, a line break and the raw pixels.

@@ -12,8 +12,21 @@ class FakeGraphics : public GraphicsDevice {
 public:
     std::optional<Vec2> DrawingSize(std::string_view name) override;
     Bitmap Rasterise(std::string_view name, glm::ivec2 pixels) override;
+    /// Every byte is half as wide as the font's size.
+    float TextWidth(std::string_view line) override { return 0.5f * static_cast<float>(line.size()); }
+    Bitmap RasteriseText(std::string_view line, int fontPixels) override;
+    std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap) override;
+    void Present(const DrawList&) override { ++timesPresented; }
+    /// A white screen.
+    Bitmap Capture(const DrawList& list) override;
     std::string EncodePng(const Bitmap& bitmap) override;
     std::optional<Bitmap> Decode(std::string_view bytes, int longestSide) override;
+
+    std::vector<glm::ivec2> rasterised;  ///< The size of each drawing asked for.
+    std::vector<std::string> linesRasterised;
+    std::vector<PixelArea> updates;
+    int liveTextures = 0;
+    int timesPresented = 0;
 };
 
 class FakeSpeaker : public Speaker {

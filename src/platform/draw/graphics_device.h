@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,14 +10,39 @@
 
 namespace shop {
 
+struct DrawList;
+
+/// Pixels that the device holds ready to draw. It must not outlive its device.
+class Texture {
+public:
+    virtual ~Texture() = default;
+
+    /// Takes over one area of `bitmap`, which has the texture's size.
+    virtual void Update(const Bitmap& bitmap, PixelArea area) = 0;
+};
+
 /// The device that turns drawings and text into pixels, and draw lists into a picture on screen.
 class GraphicsDevice {
 public:
+    /// The height of a line of text, as a share of its font size.
+    static constexpr float kLineHeight = 1.25f;
+
     virtual ~GraphicsDevice() = default;
 
     /// The natural size of assets/art/<name>.svg, or nothing when there is no such drawing.
     virtual std::optional<Vec2> DrawingSize(std::string_view name) = 0;
     virtual Bitmap Rasterise(std::string_view name, glm::ivec2 pixels) = 0;
+
+    /// The width of one line of text, as a share of its font size.
+    virtual float TextWidth(std::string_view line) = 0;
+    /// One line in white, `kLineHeight` high.
+    virtual Bitmap RasteriseText(std::string_view line, int fontPixels) = 0;
+
+    virtual std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap) = 0;
+    /// Puts the list on the screen.
+    virtual void Present(const DrawList& list) = 0;
+    /// Draws the list into memory, and leaves the screen as it is.
+    virtual Bitmap Capture(const DrawList& list) = 0;
 
     /// The bytes of a PNG file.
     virtual std::string EncodePng(const Bitmap& bitmap) = 0;

@@ -29,6 +29,10 @@ public:
 
     bool IsHit(Vec2 point) const override;
     void Draw(Painter& painter) const override;
+
+private:
+    /// The part of the object's rectangle that the picture covers.
+    Rect ShownRect() const;
 };
 
 /// While enabled, draws a rim of one colour around the shape of its object's image.

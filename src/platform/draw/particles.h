@@ -44,9 +44,44 @@ public:
     /// These two also reach the active emitters below this one. After `Stop` particles live out their time.
     void Play();
     void Stop();
+    /// Still sending particles out, or some are still alive.
     bool IsPlaying() const;
+    int ParticleCount() const { return static_cast<int>(run_->particles.size()); }
 
     void Draw(Painter& painter) const override;
+
+private:
+    /// In world units.
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        float unit;  ///< The length of one of the emitter's units when it was born.
+        float size;
+        float angle;
+        float spin;
+        float life;
+        float age;
+        std::size_t picture;
+        Color color;
+    };
+    struct Run {
+        bool emitting = false;
+        bool burstDue = false;
+        float waited = 0;  ///< Since it was told to play.
+        float time = 0;    ///< Into the round.
+        float owed = 0;    ///< The fraction of a particle that `rate` has not yet let go.
+        std::vector<Particle> particles;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+    void Begin();
+    void AdvanceRound(float seconds);
+    void Emit(int count);
+
+    NotCopied<Run> run_;
 };
 
 }  // namespace shop

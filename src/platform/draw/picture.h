@@ -9,6 +9,8 @@
 
 namespace shop {
 
+Pixel ToPixel(Color color);
+
 /// A handle to something to show: a drawing under assets/art, or pixels in memory. Copies share it.
 class Picture {
 public:
@@ -32,9 +34,10 @@ public:
     void SetPixel(int x, int y, Color color) const;
     Bitmap ToBitmap() const;
 
+private:
+    friend class TextureCache;
     struct Data;
 
-private:
     std::shared_ptr<Data> data_;
 };
 

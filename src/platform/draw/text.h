@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/draw/graphic.h"
@@ -27,6 +28,14 @@ public:
     Vec2 PreferredSize() const;
 
     void Draw(Painter& painter) const override;
+
+private:
+    struct Layout;
+
+    /// The lines, broken anew only when the text or its room has changed.
+    const Layout& CurrentLayout() const;
+
+    mutable std::shared_ptr<const Layout> layout_;
 };
 
 }  // namespace shop
