@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/draw/bitmap.h"
+#include "platform/draw/draw_list.h"
+
+namespace shop::Display {
+
+/// Turns the scene into triangles, rasterising whatever is not ready yet. The list holds until the next call
+/// of anything here.
+const DrawList& Build();
+
+/// Puts the scene on the screen, unless the screen shows it already. True when it drew.
+bool Refresh();
+/// Makes the next `Refresh` draw, because the screen has lost its picture.
+void Invalidate();
+
+/// The scene as it looks now, at the screen's size.
+Bitmap Capture();
+
+}  // namespace shop::Display
