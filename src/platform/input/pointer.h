@@ -56,8 +56,12 @@ namespace Pointer {
 Ref<SceneObject> TopmostAt(Vec2 pixel);
 /// The object to which a press at this pixel would go.
 Ref<SceneObject> PressTargetAt(Vec2 pixel);
+/// The object to which a press on `touched` would go.
+Ref<SceneObject> PressTargetFor(Ref<SceneObject> touched);
 /// Whether a running component on the object handles presses, clicks or drags.
 bool HandlesPresses(Ref<SceneObject> object);
+/// False when an alpha group at or above the object has put its controls out of action.
+bool IsInteractable(Ref<SceneObject> object);
 
 }  // namespace Pointer
 }  // namespace shop

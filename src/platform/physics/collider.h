@@ -18,6 +18,10 @@ public:
     Vec2 offset{0};
     /// A trigger reports its contacts with other colliders to the `ContactHandler`s of both objects.
     bool isTrigger = false;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class BoxCollider : public Extends<BoxCollider, Collider> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/event.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/component.h"
@@ -17,6 +19,12 @@ public:
     void OnPress(const PointerEvent& event) override;
     void OnRelease(const PointerEvent& event) override;
     void OnClick(const PointerEvent& event) override;
+
+private:
+    void OnDisable() override;
+    bool Responds() const;
+
+    std::optional<Vec3> restScale_;  ///< Of the face, while it is pressed.
 };
 
 }  // namespace shop

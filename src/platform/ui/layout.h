@@ -16,6 +16,27 @@ public:
 
     /// Places them now.
     virtual void Arrange() = 0;
+
+protected:
+    Refs<SceneObject> ActiveChildren() const;
+    /// The top left corner of a block of children, from the object's own. It fits the object around the block
+    /// along `growth` if asked to.
+    Vec2 MakeRoom(Vec2 block, Axis growth);
+    static void Place(Ref<SceneObject> child, Vec2 topLeft, Vec2 size);
+
+private:
+    struct Measure {
+        Handle object;
+        Vec2 size;
+        Vec2 preferredSize;
+
+        bool operator==(const Measure&) const = default;
+    };
+
+    void OnLateFrame() override;
+    std::vector<Measure> Measures() const;
+
+    std::vector<Measure> arranged_;
 };
 
 /// One line of children at their own sizes, from the left or from the top.

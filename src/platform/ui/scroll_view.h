@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/slider.h"
 
 namespace shop {
@@ -33,6 +35,29 @@ protected:
     // A subclass that overrides these calls them too; `OnStart` and `OnFrame` are free.
     void OnLateFrame() override;
     void OnDisable() override;
+
+private:
+    struct Motion {
+        bool dragging = false;
+        Vec2 grabPixel{0};
+        Vec2 grabPosition{0};
+        Vec2 velocity{0};
+        std::optional<Vec2> lastPosition;
+    };
+
+    Ref<SceneObject> View() const { return viewport ? viewport : Object(); }
+    /// The content's box in the view's units, grown to the view's size where it is smaller.
+    Rect ContentBox() const;
+    /// How far beyond its ends the content would be after moving by `shift`.
+    Vec2 Overshoot(Vec2 shift = Vec2{0}) const;
+    /// Moves the content along the axes on which it scrolls.
+    void MoveContentTo(Vec2 position);
+    void ScrollAlong(int axis, float position);
+    void Glide(float seconds);
+    void ObeyBar(Ref<ScrollBar> bar, int axis);
+    void UpdateBar(Ref<ScrollBar> bar, int axis);
+
+    NotCopied<Motion> motion_;
 };
 
 }  // namespace shop
