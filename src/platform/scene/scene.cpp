@@ -8,6 +8,7 @@ namespace {
 struct SceneState {
     std::string name;
     bool beingBuilt = false;
+    bool closing = false;
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<Component*> started;  ///< In the order they started, which is the order of their frames.
     Refs<Component> waitingToStart;
@@ -32,6 +33,10 @@ Ref<SceneObject> FindActive(const std::vector<std::unique_ptr<SceneObject>>& obj
 
 const std::string& Scene::Name() {
     return State().name;
+}
+
+bool Scene::IsClosing() {
+    return State().closing;
 }
 
 Ref<SceneObject> Scene::FindObject(std::string_view name) {
@@ -60,6 +65,7 @@ void Scene::DestroyRoots(bool evenKept) {
         for (const auto& root : Roots()) {
             if (evenKept || !root->kept_) leaving.push_back(root.get());
         }
+        State().closing = !leaving.empty();
         if (leaving.empty()) return;
         for (const Ref<SceneObject>& root : leaving) {
             if (root) root->RunEndingHooks();

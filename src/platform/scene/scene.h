@@ -12,6 +12,8 @@ namespace shop {
 class Scene {
 public:
     static const std::string& Name();
+    /// True while the ending hooks of a scene that is being left run.
+    static bool IsClosing();
 
     /// The first `T` on an active object, in hierarchy order.
     template <ComponentClass T>
