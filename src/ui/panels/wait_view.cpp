@@ -1,0 +1,36 @@
+#include "ui/panels/wait_view.h"
+
+#include "ui/panels/view_display.h"
+#include "ui/panels/view_item_display.h"
+
+namespace shop {
+
+void WaitView::Show() {
+    Object()->GetOrAdd<ViewItemDisplay>()->Show();
+}
+
+void WaitView::Hide() {
+    Object()->GetOrAdd<ViewItemDisplay>()->Hide();
+}
+
+void UIView::OnCreate() {
+    if (IsInstance) Instance() = this;
+}
+
+void UIView::Show() {
+    if (Instance()) Instance()->SelfShow();
+}
+
+void UIView::Hide() {
+    if (Instance()) Instance()->SelfHide();
+}
+
+void UIView::SelfShow() {
+    Object()->Get<ViewDisplay>()->Show();
+}
+
+void UIView::SelfHide() {
+    Object()->Get<ViewDisplay>()->Hide();
+}
+
+}  // namespace shop
