@@ -5,8 +5,8 @@
 namespace shop {
 
 /// The base of a scene's one manager of a kind: `class Foo : public Singleton<Foo>`.
-template <class T>
-class Singleton : public Extends<T> {
+template <class T, class Base = Component>
+class Singleton : public Extends<T, Base> {
 public:
     /// The one in use, else the first active one in the scene, else a new one.
     static Ref<T> Instance() {
