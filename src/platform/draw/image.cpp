@@ -32,6 +32,4 @@ bool Image::IsHit(Vec2 point) const {
     return picture.GetPixel(pixel.x, pixel.y).a >= touchAlphaThreshold;
 }
 
-void Image::Draw(Painter&) const {}
-
 }  // namespace shop

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "platform/core/random.h"
+#include "platform/draw/painter.h"
 #include "platform/scene/scene_object.h"
 #include "platform/time/clock.h"
+#include "platform/ui/canvas.h"
 
 namespace shop {
 namespace {
@@ -15,6 +17,10 @@ constexpr int kMostParticles = 1000;
 
 float Pick(Spread spread) {
     return Random::Cosmetic().Float(spread.min, spread.max);
+}
+
+Vec2 Heading(float degrees) {
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
 }
 
 }  // namespace
@@ -88,8 +94,8 @@ void ParticleSystem::Emit(int count) {
     const float unit = glm::length(Vec3{world[1]});
     for (int made = 0; made < count; ++made) {
         const Vec2 birthplace = Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})} * style.area;
-        const float direction = glm::radians(Pick(style.direction));
-        const Vec2 velocity = Vec2{std::cos(direction), std::sin(direction)} * Pick(style.speed);
+        const Vec2 heading = Heading(Pick(style.direction));
+        const Vec2 velocity = heading * Pick(style.speed);
         run_->particles.push_back({
             .position = world * Vec4{birthplace, 0, 1},
             .velocity = world * Vec4{velocity, 0, 0},
@@ -105,6 +111,39 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-void ParticleSystem::Draw(Painter&) const {}
+void ParticleSystem::Draw(Painter& painter) const {
+    const std::vector<Particle>& particles = run_->particles;
+    if (particles.empty() && !painter.IsPreparing()) return;
+    painter.UseWorldUnits();
+
+    // One texture to a picture, at the largest size that a particle reaches. With no picture they are dots.
+    const float unit = particles.empty() ? Screen::kWorldPerCanvasUnit : particles.back().unit;
+    const float largest = std::max(style.size.min, style.size.max) * std::max(style.endSize, 1.0f) * unit;
+    if (largest <= 0) return;
+    std::vector<Stamp> stamps;
+    for (const Picture& picture : style.pictures) {
+        stamps.push_back(painter.StampAtWorldSize({.picture = picture}, largest));
+    }
+    if (stamps.empty()) stamps.push_back(painter.StampAtWorldSize({}, largest));
+
+    for (const Particle& particle : particles) {
+        const Stamp& stamp = stamps[particle.picture % stamps.size()];
+        const float lived = particle.life > 0 ? particle.age / particle.life : 1;
+        const float size = particle.size * glm::mix(1.0f, style.endSize, lived);
+        const Vec2 half = (stamp.size * 0.5f + stamp.margin) * size / std::max(stamp.size.x, stamp.size.y);
+        const Vec2 heading = Heading(particle.angle);
+        const Vec2 right = heading * half.x;
+        const Vec2 up = Vec2{-heading.y, heading.x} * half.y;
+        const float fade = style.fadeShare > 0 ? std::min((1 - lived) / style.fadeShare, 1.0f) : 1;
+        const Color own = particle.color;
+        const Vec2 at = particle.position;
+        painter.Quad(stamp.texture,
+                     {{{at - right - up, {0, 0}},
+                       {at + right - up, {1, 0}},
+                       {at + right + up, {1, 1}},
+                       {at - right + up, {0, 1}}}},
+                     {own.r * color.r, own.g * color.g, own.b * color.b, own.a * color.a * fade});
+    }
+}
 
 }  // namespace shop

@@ -5,6 +5,7 @@
 
 #include "platform/devices.h"
 #include "platform/draw/line_breaks.h"
+#include "platform/draw/painter.h"
 #include "platform/scene/scene_object.h"
 
 namespace shop {
@@ -38,6 +39,32 @@ Vec2 Text::PreferredSize() const {
     return Vec2{std::ranges::max(layout.widths), height} * static_cast<float>(fontSize);
 }
 
-void Text::Draw(Painter&) const {}
+void Text::Draw(Painter& painter) const {
+    if (text.empty() || fontSize <= 0) return;
+    const Layout& layout = CurrentLayout();
+    const Rect room = Object()->LocalRect();
+    const auto size = static_cast<float>(fontSize);
+    const float lineHeight = size * GraphicsDevice::kLineHeight;
+    const float rightward = align == TextAlign::Left ? 0 : align == TextAlign::Centre ? 0.5f : 1;
+    const float downward = anchor == TextAnchor::Top ? 0 : anchor == TextAnchor::Middle ? 0.5f : 1;
+    const float top = room.max.y - (room.Size().y - PreferredSize().y) * downward;
+    const float alignedAt = glm::mix(room.min.x, room.max.x, rightward);
+
+    const auto drawLines = [&](Color tint, float rim) {
+        for (std::size_t index = 0; index < layout.lines.size(); ++index) {
+            const auto cornerFor = [&](float width) {
+                return Vec2{alignedAt - width * rightward, top - static_cast<float>(index + 1) * lineHeight};
+            };
+            const Vec2 measured{layout.widths[index] * size, lineHeight};
+            if (!painter.Shows({cornerFor(measured.x), cornerFor(measured.x) + measured})) continue;
+            const Stamp stamp =
+                painter.StampOf({.text = layout.lines[index], .fontSize = fontSize, .rim = rim});
+            const Vec2 corner = painter.Snapped(cornerFor(stamp.size.x));
+            painter.Box(stamp.texture, {corner - stamp.margin, corner + stamp.size + stamp.margin}, tint);
+        }
+    };
+    if (outlineWidth > 0) drawLines(outlineColor.WithAlpha(outlineColor.a * color.a), outlineWidth);
+    drawLines(color, 0);
+}
 
 }  // namespace shop

@@ -1,0 +1,42 @@
+#include "desktop/sdl_graphics.h"
+
+#include "desktop/graphics.h"
+#include "platform/core/log.h"
+
+namespace shop::desktop {
+
+std::shared_ptr<GraphicsDevice> MakeHeadlessGraphics(const std::filesystem::path& assetFolder) {
+    return std::make_shared<SdlGraphics>(assetFolder, nullptr);
+}
+
+SdlGraphics::SdlGraphics(const std::filesystem::path& assetFolder, std::unique_ptr<SdlRenderer> renderer)
+    : artFolder_(assetFolder / "art"), renderer_(std::move(renderer)) {}
+
+SdlRenderer& SdlGraphics::Renderer() {
+    if (!renderer_) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // With no loop to read SDL's quit event, an interrupt must end the program by itself.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        renderer_ = std::make_unique<SdlRenderer>(glm::ivec2{16}, SDL_WINDOW_HIDDEN);
+    }
+    return *renderer_;
+}
+
+std::optional<Vec2> SdlGraphics::DrawingSize(std::string_view name) {
+    const auto known = sizes_.find(name);
+    if (known != sizes_.end()) return known->second;
+    return sizes_[std::string(name)] = ImageFiles::SvgSize(FileOf(name));
+}
+
+Bitmap SdlGraphics::Rasterise(std::string_view name, glm::ivec2 pixels) {
+    Bitmap bitmap = ImageFiles::RasteriseSvg(FileOf(name), pixels);
+    if (!bitmap.pixels.empty()) return bitmap;
+    Log::Error(Format("cannot draw the picture {}", FileOf(name).string()));
+    return {pixels.x, pixels.y};
+}
+
+std::filesystem::path SdlGraphics::FileOf(std::string_view name) const {
+    return artFolder_ / (std::string(name) + ".svg");
+}
+
+}  // namespace shop::desktop

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "desktop/fonts.h"
+#include "desktop/image_files.h"
+#include "desktop/sdl_renderer.h"
+
+namespace shop::desktop {
+
+/// The graphics device on SDL2.
+class SdlGraphics : public GraphicsDevice {
+public:
+    /// Without a renderer, it makes one that needs no display when it first draws.
+    SdlGraphics(const std::filesystem::path& assetFolder, std::unique_ptr<SdlRenderer> renderer);
+
+    SdlRenderer& Renderer();
+
+    std::optional<Vec2> DrawingSize(std::string_view name) override;
+    Bitmap Rasterise(std::string_view name, glm::ivec2 pixels) override;
+    float TextWidth(std::string_view line) override { return fonts_.Width(line); }
+    Bitmap RasteriseText(std::string_view line, int fontPixels) override {
+        return fonts_.Rasterise(line, fontPixels);
+    }
+    std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap) override {
+        return Renderer().MakeTexture(bitmap);
+    }
+    void Present(const DrawList& list) override { Renderer().Present(list); }
+    Bitmap Capture(const DrawList& list) override { return Renderer().Capture(list); }
+    std::string EncodePng(const Bitmap& bitmap) override { return ImageFiles::EncodePng(bitmap); }
+    std::optional<Bitmap> Decode(std::string_view bytes, int longestSide) override {
+        return ImageFiles::Decode(bytes, longestSide);
+    }
+
+private:
+    std::filesystem::path FileOf(std::string_view name) const;
+
+    std::filesystem::path artFolder_;
+    std::map<std::string, std::optional<Vec2>, std::less<>> sizes_;
+    Fonts fonts_;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+}  // namespace shop::desktop

@@ -1,0 +1,26 @@
+#include "desktop/sdl_handles.h"
+
+#include <algorithm>
+
+namespace shop::desktop {
+
+Bitmap ToBitmap(SurfaceHandle surface) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface || surface->w <= 0) return {};
+    Bitmap bitmap(surface->w, surface->h);
+    const auto* rows = static_cast<const std::byte*>(surface->pixels);
+    for (int row = 0; row < bitmap.height; ++row, rows += surface->pitch) {
+        std::copy_n(reinterpret_cast<const Pixel*>(rows), bitmap.width, &bitmap.At(0, row));
+    }
+    return bitmap;
+}
+
+SurfaceHandle ViewOf(const Bitmap& bitmap) {
+    return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+        bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+}
+
+}  // namespace shop::desktop

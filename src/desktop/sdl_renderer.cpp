@@ -1,0 +1,142 @@
+#include "desktop/sdl_renderer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/log.h"
+
+namespace shop::desktop {
+namespace {
+
+using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(Format("{}: {}", what, SDL_GetError()));
+}
+
+/// Colours are multiplied by their alpha before they are smoothed, or the black of clear pixels would darken
+/// every edge. The software renderer cannot blend such colours, and does not smooth either.
+Pixel ForBlending(Pixel pixel, SDL_BlendMode blend) {
+    if (pixel.a == 255 || blend == SDL_BLENDMODE_BLEND) return pixel;
+    const auto scaled = [&](int channel) {
+        return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+    };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_BlendMode blend)
+        : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
+                                     bitmap.height)),
+          blend_(blend) {
+        if (!texture_) Fail("cannot make a texture");
+        SDL_SetTextureBlendMode(texture_.get(), blend);
+        SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+    }
+
+    void Update(const Bitmap& bitmap, PixelArea area) override {
+        std::vector<Pixel> pixels(static_cast<std::size_t>(area.width) * area.height);
+        auto next = pixels.begin();
+        for (int row = area.y; row < area.y + area.height; ++row) {
+            const Pixel* first = &bitmap.At(area.x, row);
+            next = std::transform(first, first + area.width, next,
+                                  [this](Pixel pixel) { return ForBlending(pixel, blend_); });
+        }
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_UpdateTexture(texture_.get(), &rect, pixels.data(), area.width * static_cast<int>(sizeof(Pixel)));
+    }
+
+    SDL_Texture* Get() const { return texture_.get(); }
+
+private:
+    TextureHandle texture_;
+    SDL_BlendMode blend_;
+};
+
+}  // namespace
+
+SdlRenderer::Video::Video() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
+}
+
+SdlRenderer::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlRenderer::SdlRenderer(glm::ivec2 size, Uint32 windowFlags) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Asking for OpenGL at once saves the renderer from making the window a second time.
+    for (const Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        window_.reset(SDL_CreateWindow("Shop Day", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                       size.y, windowFlags | kind));
+        if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+        if (renderer_) break;
+    }
+    if (!renderer_) Fail("cannot open a window");
+
+    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetRenderDrawBlendMode(renderer_.get(), premultiplied) == 0) blend_ = premultiplied;
+    SDL_SetRenderDrawBlendMode(renderer_.get(), blend_);
+}
+
+glm::ivec2 SdlRenderer::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    return size;
+}
+
+std::unique_ptr<Texture> SdlRenderer::MakeTexture(const Bitmap& bitmap) {
+    auto texture = std::make_unique<SdlTexture>(renderer_.get(), bitmap, blend_);
+    texture->Update(bitmap, {0, 0, bitmap.width, bitmap.height});
+    return texture;
+}
+
+void SdlRenderer::Present(const DrawList& list) {
+    Draw(list);
+    SDL_RenderPresent(renderer_.get());
+}
+
+Bitmap SdlRenderer::Capture(const DrawList& list) {
+    Bitmap bitmap(list.screenSize.x, list.screenSize.y);
+    const TextureHandle target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_TARGET, bitmap.width, bitmap.height));
+    if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) Fail("cannot capture the screen");
+    Draw(list);
+    const int result =
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             bitmap.width * static_cast<int>(sizeof(Pixel)));
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    if (result != 0) Fail("cannot capture the screen");
+    return bitmap;
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    vertices_.clear();
+    for (const Vertex& vertex : list.vertices) {
+        const Pixel color = ForBlending(vertex.color, blend_);
+        vertices_.push_back({{vertex.position.x, vertex.position.y},
+                             {color.r, color.g, color.b, color.a},
+                             {vertex.uv.x, vertex.uv.y}});
+    }
+
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Vertex* next = vertices_.data();
+    for (const Batch& batch : list.batches) {
+        const Rect clip = batch.clip.value_or(Rect{Vec2{0}, list.screenSize});
+        const glm::ivec4 box{clip.min, clip.Size()};
+        const SDL_Rect rect{box.x, box.y, box.z, box.w};
+        SDL_RenderSetClipRect(renderer, batch.clip ? &rect : nullptr);
+        SDL_Texture* texture = batch.texture ? static_cast<const SdlTexture*>(batch.texture)->Get() : nullptr;
+        SDL_RenderGeometry(renderer, texture, next, batch.vertexCount, nullptr, 0);
+        next += batch.vertexCount;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace shop::desktop

@@ -1,0 +1,93 @@
+#include "platform/draw/display.h"
+
+#include "platform/core/log.h"
+#include "platform/devices.h"
+#include "platform/draw/graphic.h"
+#include "platform/draw/painter.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/ui/canvas.h"
+
+namespace shop::Display {
+namespace {
+
+struct DisplayState {
+    TextureCache textures;
+    std::vector<PlacedGraphic> graphics;
+    DrawList list;
+    DrawList onScreen;
+    std::optional<std::string> scene;  ///< The one last drawn.
+};
+
+enum class Occasion { Frame, Snapshot };
+
+void Paint(Painter& painter, const PlacedGraphic& placed) {
+    painter.MoveTo(placed);
+    Guarded(placed.object->name, [&] { placed.graphic->Draw(painter); });
+}
+
+void PrepareSubtree(const SceneObject& object, Painter& painter, const TextureCache& textures) {
+    for (const auto& component : object.ComponentList()) {
+        if (!component->Type().Is(Graphic::kType) || !textures.HasRoom()) continue;
+        Paint(painter,
+              {static_cast<const Graphic*>(component.get()), &object, object.WorldMatrix(), 1, {}, 0});
+    }
+    for (const auto& child : object.ChildList()) PrepareSubtree(*child, painter, textures);
+}
+
+/// What has only to scroll into view comes first, in case there is no room for all that is switched off.
+void PrepareUnseen(DisplayState& state) {
+    Painter painter(state.textures, nullptr);
+    for (const PlacedGraphic& placed : state.graphics) {
+        if (state.textures.HasRoom()) Paint(painter, placed);
+    }
+    for (const auto& root : Scene::Roots()) PrepareSubtree(*root, painter, state.textures);
+}
+
+const DrawList& BuildFor(Occasion occasion) {
+    auto& state = RunState<DisplayState>();
+    const bool newScene = state.scene != Scene::Name();
+    state.textures.BeginFrame(newScene || occasion == Occasion::Snapshot);
+    state.list.screenSize = Screen::Size();
+    state.list.batches.clear();
+    state.list.vertices.clear();
+
+    CollectBackToFront(Purpose::Drawing, state.graphics);
+    Painter painter(state.textures, &state.list);
+    for (const PlacedGraphic& placed : state.graphics) {
+        if (placed.graphic->color.a > 0) Paint(painter, placed);
+    }
+    if (newScene) {
+        state.scene = Scene::Name();
+        // Behind the loader's curtain, nobody sees that this frame is a long one.
+        if (occasion == Occasion::Frame && SceneLoader::IsLoading()) PrepareUnseen(state);
+        state.textures.FreeIdle();
+    }
+    state.textures.EndFrame();
+    state.list.textureRevision = state.textures.Revision();
+    return state.list;
+}
+
+}  // namespace
+
+const DrawList& Build() {
+    return BuildFor(Occasion::Frame);
+}
+
+bool Refresh() {
+    auto& state = RunState<DisplayState>();
+    if (Build() == state.onScreen) return false;
+    std::swap(state.list, state.onScreen);
+    Devices::Current().graphics->Present(state.onScreen);
+    return true;
+}
+
+void Invalidate() {
+    RunState<DisplayState>().onScreen = {};
+}
+
+Bitmap Capture() {
+    return Devices::Current().graphics->Capture(BuildFor(Occasion::Snapshot));
+}
+
+}  // namespace shop::Display

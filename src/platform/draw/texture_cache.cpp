@@ -1,0 +1,174 @@
+#include "platform/draw/texture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/devices.h"
+#include "platform/draw/picture_data.h"
+#include "platform/draw/rim.h"
+#include "platform/ui/canvas.h"
+
+namespace shop {
+namespace {
+
+/// A raster suits while it has between so many times the pixels shown, along each side.
+constexpr float kSoftest = 0.96f;
+constexpr float kSharpest = 1.5f;
+/// Below this share of its resting size, a thing is taken to be waiting to pop in.
+constexpr float kShrunkAway = 0.1f;
+constexpr std::uint64_t kFramesToSettle = 6;
+/// Sharpening what is already on screen is spread over frames, about so many pixels to each.
+constexpr std::size_t kSharpenedPerFrame = 200'000;
+constexpr float kLongestSide = 4096;
+/// Memory, in screenfuls of pixels.
+constexpr std::size_t kScreensPrepared = 8;
+constexpr std::size_t kScreensIdle = 6;
+
+std::size_t Screenfuls(std::size_t count) {
+    return count * Screen::Size().x * Screen::Size().y;
+}
+
+/// Generous for text, which need not be measured for this.
+Vec2 RoughSize(const Motif& motif) {
+    if (motif.picture) return motif.picture.Size();
+    if (motif.text.empty()) return Vec2{Motif::kDiscSize};
+    return Vec2{0.5f * static_cast<float>(motif.text.size()), 2} * static_cast<float>(motif.fontSize);
+}
+
+/// With a clear pixel all round, which smooths its edge when it is turned.
+Bitmap MakeDisc(int diameter) {
+    Bitmap disc(diameter + 2, diameter + 2);
+    const float radius = static_cast<float>(diameter) / 2;
+    for (int row = 0; row < disc.height; ++row) {
+        for (int x = 0; x < disc.width; ++x) {
+            const float distance = glm::distance(Vec2{x, row}, Vec2{radius + 0.5f});
+            disc.At(x, row) = ToPixel(kWhite.WithAlpha(radius + 0.5f - distance));
+        }
+    }
+    return disc;
+}
+
+}  // namespace
+
+void TextureCache::BeginFrame(bool exact) {
+    ++frame_;
+    exact_ = exact;
+    pixelsMade_ = pixelsUsed_ = 0;
+}
+
+Stamp TextureCache::Get(const Motif& motif, Zoom zoom) {
+    Entry& entry = EntryFor(motif);
+    const bool inMemory = motif.picture && motif.picture.Name().empty();
+    Raster& raster = inMemory ? ForPixels(entry, motif) : ForZoom(entry, motif, zoom);
+    if (std::exchange(raster.lastUsed, frame_) != frame_) pixelsUsed_ += raster.pixels;
+    return raster.stamp;
+}
+
+void TextureCache::EndFrame() {
+    if (pixelsMade_ > 0) FreeIdleBeyond(Screenfuls(kScreensIdle));
+}
+
+bool TextureCache::HasRoom() const {
+    return pixelsUsed_ < Screenfuls(kScreensPrepared);
+}
+
+TextureCache::Entry& TextureCache::EntryFor(const Motif& motif) {
+    const Key<std::string_view> key{motif.picture.data_.get(), motif.fontSize, motif.rim, motif.text};
+    const auto found = entries_.find(key);
+    if (found != entries_.end()) return found->second;
+    return entries_.emplace(Key<std::string>(key), Entry{motif.picture, {}, {}}).first->second;
+}
+
+TextureCache::Raster& TextureCache::ForPixels(Entry& entry, const Motif& motif) {
+    Picture::Data& data = *motif.picture.data_;
+    const auto changed = motif.rim > 0 ? std::nullopt : std::exchange(data.changed, std::nullopt);
+    if (entry.rasters.empty()) return Add(entry, motif, 1);
+    if (changed) {
+        entry.rasters.front().texture->Update(data.bitmap, *changed);
+        ++revision_;
+    }
+    return entry.rasters.front();
+}
+
+TextureCache::Raster& TextureCache::ForZoom(Entry& entry, const Motif& motif, Zoom zoom) {
+    const Vec2 size = RoughSize(motif);
+    const float limit = kLongestSide / std::max({size.x, size.y, 1.0f});
+    const float wanted = std::min(zoom.shown < zoom.resting * kShrunkAway ? zoom.resting : zoom.shown, limit);
+    const float atLeastResting = std::clamp(zoom.resting, wanted, limit);
+    if (entry.rasters.empty()) return Add(entry, motif, exact_ ? wanted : atLeastResting);
+
+    // The smallest that is sharp enough; failing that, the largest.
+    Raster& best = *std::ranges::min_element(entry.rasters, {}, [wanted](const Raster& raster) {
+        const bool soft = raster.zoom < wanted * kSoftest;
+        return std::pair(soft, std::abs(raster.zoom - wanted));
+    });
+    if (best.zoom >= wanted * kSoftest && best.zoom <= wanted * kSharpest) return best;
+    // Something far too soft is not left to stand in: it would be seen.
+    if (best.zoom * 2 < wanted && !exact_) return Add(entry, motif, atLeastResting);
+    const bool due = exact_ || (HasSettled(entry, wanted) && pixelsMade_ < kSharpenedPerFrame);
+    return due ? Add(entry, motif, wanted) : best;
+}
+
+bool TextureCache::HasSettled(Entry& entry, float zoom) const {
+    std::erase_if(entry.wishes, [this](const Wish& wish) { return wish.last + 1 < frame_; });
+    // Turning a thing disturbs the last digits of its zoom.
+    const auto wish = std::ranges::find_if(
+        entry.wishes, [zoom](const Wish& earlier) { return std::abs(earlier.zoom - zoom) < zoom * 1e-4f; });
+    if (wish == entry.wishes.end()) {
+        entry.wishes.push_back({zoom, frame_, frame_});
+        return false;
+    }
+    wish->last = frame_;
+    return wish->last - wish->first >= kFramesToSettle;
+}
+
+TextureCache::Raster& TextureCache::Add(Entry& entry, const Motif& motif, float zoom) {
+    GraphicsDevice& device = *Devices::Current().graphics;
+    const auto inPixels = [zoom](Vec2 units) { return glm::max(glm::ivec2{glm::round(units * zoom)}, 1); };
+    Stamp stamp{.size = RoughSize(motif)};
+    Bitmap bitmap;
+    if (motif.picture) {
+        const std::string& name = motif.picture.Name();
+        bitmap = name.empty() ? motif.picture.ToBitmap() : device.Rasterise(name, inPixels(stamp.size));
+    } else if (!motif.text.empty()) {
+        bitmap = device.RasteriseText(motif.text, inPixels(Vec2{static_cast<float>(motif.fontSize)}).x);
+        stamp.size = Vec2{bitmap.width, bitmap.height} / zoom;
+    } else {
+        bitmap = MakeDisc(inPixels(stamp.size).x);
+        stamp.margin = stamp.size / Vec2{inPixels(stamp.size)};
+    }
+    if (bitmap.pixels.empty()) bitmap = {1, 1};
+    if (motif.rim > 0) {
+        const int margin = static_cast<int>(std::ceil(motif.rim * zoom)) + 1;
+        stamp.margin = stamp.size / Vec2{bitmap.width, bitmap.height} * static_cast<float>(margin);
+        bitmap = MakeRim(bitmap, motif.rim * zoom, margin);
+    }
+
+    std::unique_ptr<Texture> texture = device.MakeTexture(bitmap);
+    stamp.texture = texture.get();
+    ++revision_;
+    pixelsMade_ += bitmap.pixels.size();
+    return entry.rasters.emplace_back(Raster{std::move(texture), stamp, zoom, bitmap.pixels.size(), 0});
+}
+
+void TextureCache::FreeIdleBeyond(std::size_t allowedPixels) {
+    std::vector<Raster*> idle;
+    for (auto& [key, entry] : entries_) {
+        for (Raster& raster : entry.rasters) {
+            if (raster.lastUsed != frame_) idle.push_back(&raster);
+        }
+    }
+    std::ranges::sort(idle, std::greater{}, &Raster::lastUsed);
+    std::size_t total = 0;
+    for (Raster* raster : idle) {
+        total += raster->pixels;
+        if (total > allowedPixels) raster->texture.reset();
+    }
+    for (auto& [key, entry] : entries_) {
+        std::erase_if(entry.rasters, [](const Raster& raster) { return !raster.texture; });
+    }
+    std::erase_if(entries_, [](const auto& item) { return item.second.rasters.empty(); });
+}
+
+}  // namespace shop

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/draw/graphics_device.h"
+#include "platform/draw/picture.h"
+
+namespace shop {
+
+/// What a texture is made from: a picture, or else a line of text, or else a white disc.
+struct Motif {
+    static constexpr float kDiscSize = 32;
+
+    Picture picture = {};
+    std::string_view text = {};
+    int fontSize = 0;
+    float rim = 0;  ///< Above 0, only a rim of this width around the shape, in its natural units.
+};
+
+/// Pixels to one of a motif's natural units.
+struct Zoom {
+    float shown = 1;    ///< On screen now.
+    float resting = 1;  ///< If nothing were scaled: the best guess at where a running tween will end.
+};
+
+/// A motif, ready to draw. Lengths are its natural units.
+struct Stamp {
+    const Texture* texture = nullptr;
+    Vec2 size{0};
+    Vec2 margin{0};  ///< How far the texture reaches beyond `size` on each side.
+};
+
+/// Rasterises motifs at the size at which they are shown, and keeps them for as long as is useful. While a
+/// size is changing, the nearest texture that there is stands in.
+class TextureCache {
+public:
+    /// When `exact`, sizes are taken as they are, with no wait to see whether they are still changing.
+    void BeginFrame(bool exact);
+    /// The texture holds until the end of a frame that did not ask for it.
+    Stamp Get(const Motif& motif, Zoom zoom);
+    /// Frees what has been idle longest, once there is too much of it.
+    void EndFrame();
+
+    /// Whether this frame's textures leave room for some that are not on screen yet.
+    bool HasRoom() const;
+    /// Frees all that this frame did not ask for.
+    void FreeIdle() { FreeIdleBeyond(0); }
+    std::uint64_t Revision() const { return revision_; }
+
+private:
+    struct Raster {
+        std::unique_ptr<Texture> texture;
+        Stamp stamp;
+        float zoom = 1;
+        std::size_t pixels = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    /// A zoom that no raster suits, and the frames in a row in which it was asked for.
+    struct Wish {
+        float zoom;
+        std::uint64_t first;
+        std::uint64_t last;
+    };
+    struct Entry {
+        Picture picture;  ///< Keeps the address in the key from being used again.
+        std::vector<Raster> rasters;
+        std::vector<Wish> wishes;
+    };
+    template <class String>
+    using Key = std::tuple<const void*, int, float, String>;
+
+    Entry& EntryFor(const Motif& motif);
+    Raster& ForPixels(Entry& entry, const Motif& motif);
+    Raster& ForZoom(Entry& entry, const Motif& motif, Zoom zoom);
+    bool HasSettled(Entry& entry, float zoom) const;
+    Raster& Add(Entry& entry, const Motif& motif, float zoom);
+    void FreeIdleBeyond(std::size_t allowedPixels);
+
+    std::map<Key<std::string>, Entry, std::less<>> entries_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t revision_ = 0;
+    bool exact_ = false;
+    std::size_t pixelsMade_ = 0;  ///< In this frame.
+    std::size_t pixelsUsed_ = 0;  ///< Likewise.
+};
+
+}  // namespace shop
