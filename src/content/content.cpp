@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/kit/arrow_slide.h"
 #include "content/sound_groups.h"
 
 namespace shop::content {
@@ -9,6 +10,7 @@ Catalog MakeCatalog() {
     // Small children do not wait well.
     catalog.transition = {.fadeTime = 0.35f, .minimumLoadingTime = 0.7f};
     AddSoundGroups(catalog);
+    AddArrowSlides(catalog);
     return catalog;
 }
 
