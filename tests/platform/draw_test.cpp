@@ -1,0 +1,208 @@
+#include "platform/draw/display.h"
+#include "platform/draw/line_breaks.h"
+#include "support/game_test.h"
+
+namespace shop {
+namespace {
+
+using Sizes = std::vector<glm::ivec2>;
+
+constexpr std::string_view kApple = "goods/苹果";  // 100 x 100
+constexpr std::string_view kPanel = "ui/panel";    // 240 x 240
+
+class Drawing : public GameTest {
+protected:
+    static FakeGraphics& Device() { return static_cast<FakeGraphics&>(*Devices::Current().graphics); }
+
+    void Show(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Frame();
+            Display::Refresh();
+        }
+    }
+
+    /// The box around all that is drawn, in pixels from the top left.
+    static Rect DrawnBox() {
+        Rect box{Vec2{1e9f}, Vec2{-1e9f}};
+        for (const Vertex& vertex : Display::Build().vertices) {
+            box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+        }
+        return box;
+    }
+};
+
+TEST_F(Drawing, NeighboursShareABatchAndWhatCannotBeSeenCostsNothing) {
+    canvas.Art("A", kApple);
+    canvas.Art("B", kApple).At(200, 0).Faded(0.5f);
+    canvas.Art("OffScreen", kPanel).At(2000, 0);
+    canvas.Art("Faded", kPanel).Faded(0);
+    canvas.Art("Off", kPanel).Inactive();
+    canvas.Art("Shrunk", kPanel).Scaled(0.001f);
+    const Node window = canvas.Child("Window");
+    window.Add<Clip>();
+    window.Art("ClippedAway", kPanel).At(300, 0);
+
+    const DrawList& list = Display::Build();
+    ASSERT_EQ(list.batches.size(), 1u);
+    ASSERT_EQ(list.vertices.size(), 12u);
+    EXPECT_EQ(list.vertices.back().color.a, 128);
+    EXPECT_EQ(Device().rasterised, (Sizes{{100, 100}}));
+}
+
+TEST_F(Drawing, AnImageCoversTheRightPartOfItsRectangle) {
+    struct Case {
+        std::function<void(Image&)> set;
+        Rect box;
+    };
+    const auto filled = [](FillFrom from) {
+        return [from](Image& image) {
+            image.fillAmount = 0.25f;
+            image.fillFrom = from;
+        };
+    };
+    const std::vector<Case> cases{
+        {[](Image& image) { image.keepAspect = true; }, {{540, 260}, {740, 460}}},
+        {[](Image& image) {
+             image.Object()->SetLocalAngles({0, 60, 0});
+         },
+         {{515, 260}, {765, 460}}},
+        {filled(FillFrom::Left), {{390, 260}, {515, 460}}},
+        {filled(FillFrom::Right), {{765, 260}, {890, 460}}},
+        {filled(FillFrom::Bottom), {{390, 410}, {890, 460}}},
+        {filled(FillFrom::Top), {{390, 260}, {890, 310}}},
+        {filled(FillFrom::Clockwise), {{640, 260}, {890, 360}}},
+        {filled(FillFrom::Anticlockwise), {{390, 260}, {640, 360}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases.data());
+        Build([&] { each.set(*canvas.Art("Apple", kApple).Sized(500, 200).Get<Image>()); });
+        EXPECT_TRUE(Near(DrawnBox().min, each.box.min, 0.01f));
+        EXPECT_TRUE(Near(DrawnBox().max, each.box.max, 0.01f));
+    }
+}
+
+TEST_F(Drawing, AStillScreenIsNotRedrawnAndAStrokeSendsOnlyItsPixels) {
+    const Picture sheet = Picture::FromBitmap({64, 64});
+    canvas.Child("Sheet").Add<Image>()->picture = sheet;
+    Show(5);
+    EXPECT_EQ(Device().timesPresented, 1);
+
+    sheet.SetPixel(10, 0, kWhite);
+    sheet.SetPixel(12, 1, kWhite);
+    sheet.SetPixel(64, 1, kWhite);
+    Show(5);
+    EXPECT_EQ(Device().timesPresented, 2);
+    ASSERT_EQ(Device().updates.size(), 1u);
+    const PixelArea area = Device().updates.front();
+    EXPECT_EQ(glm::ivec4(area.x, area.y, area.width, area.height), glm::ivec4(10, 62, 3, 2));
+
+    Display::Invalidate();
+    EXPECT_TRUE(Display::Refresh());
+}
+
+TEST_F(Drawing, PicturesAreRasterisedForWhereATweenEndsAndNotOnTheWay) {
+    Screen::Resize({2560, 1440});
+    Show(1);
+    const Node apple = canvas.Art("Apple", kApple);
+    const auto scaleThrough = [&](float from, float to) {
+        for (int step = 0; step <= 20; ++step) {
+            apple->SetLocalScale(glm::mix(from, to, static_cast<float>(step) / 20));
+            Show(1);
+        }
+    };
+    scaleThrough(0.001f, 1.2f);
+    scaleThrough(1.2f, 1);
+    Show(30);
+    EXPECT_EQ(Device().rasterised, (Sizes{{200, 200}}));
+
+    scaleThrough(1, 1.5f);
+    Show(30);
+    EXPECT_EQ(Device().rasterised, (Sizes{{200, 200}, {300, 300}}));
+}
+
+TEST_F(Drawing, ANewSceneIsPreparedBehindTheCurtainAndTheOldOneIsFreed) {
+    RunState<Catalog>().scenes = {
+        {"Loading", [] {}},
+        {"Next", [] { Node::RootCanvas().Art("Later", kPanel).Scaled(0.001f).Inactive(); }},
+    };
+    canvas.Art("Apple", kApple);
+    Show(1);
+    SceneLoader::Load("Next");
+    while (SceneLoader::IsLoading()) Show(1);
+    EXPECT_EQ(Device().liveTextures, 1);
+    const Sizes both{{100, 100}, {240, 240}};
+    EXPECT_EQ(Device().rasterised, both);
+
+    const Ref<SceneObject> later = Scene::FindObject("Canvas")->Find("Later");
+    later->SetActive(true);
+    later->SetLocalScale(1);
+    Show(20);
+    EXPECT_EQ(Device().rasterised, both);
+}
+
+TEST_F(Drawing, ACounterDoesNotPileUpTextures) {
+    const Ref<Text> counter = canvas.Label("Counter", "", 200).Get<Text>();
+    for (int count = 1000; count < 1200; ++count) {
+        counter->text = std::to_string(count);
+        Show(1);
+    }
+    EXPECT_EQ(Device().linesRasterised.size(), 200u);
+    EXPECT_LT(Device().liveTextures, 70);
+}
+
+TEST_F(Drawing, TouchesGoByAlphaOrReachAsFarAsTheMargin) {
+    const Ref<Image> image = canvas.Child("Half").Add<Image>();
+    image->picture = Picture::FromBitmap({2, 2});
+    image->picture.SetPixel(0, 1, kWhite);
+    image->touchMargin = {10, 0};
+    EXPECT_TRUE(image->IsHit({58, 0}));
+    EXPECT_FALSE(image->IsHit({0, 58}));
+    image->touchAlphaThreshold = 0.5f;
+    EXPECT_TRUE(image->IsHit({-25, 25}));
+    EXPECT_FALSE(image->IsHit({-25, -25}));
+}
+
+TEST_F(Drawing, AMissingPictureIsAnErrorThatNamesItsFile) {
+    EXPECT_FALSE(Picture::Named("goods/nothing"));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(TimesLogged("assets/art/goods/nothing.svg"), 1);
+}
+
+TEST_F(Drawing, ParticlesStayBehindTheirEmitterAndLiveOutTheirTime) {
+    Ref<ParticleSystem> emitter;
+    Build([&] {
+        emitter = canvas.Child("Dust").Add<ParticleSystem>();
+        emitter->style = {.burst = 5, .rate = 10, .loop = true, .delay = 0.5f, .life = {2}, .speed = {0}};
+    });
+    Run(0.4);
+    EXPECT_EQ(emitter->ParticleCount(), 0);
+    Run(1.25);
+    EXPECT_EQ(emitter->ParticleCount(), 5 + 5 + 11);
+
+    emitter->Stop();
+    emitter->Object()->SetAnchoredPosition({300, 0});
+    Run(1);
+    EXPECT_TRUE(Near(DrawnBox().Centre(), Vec2{640, 360}, 0.01f));
+    EXPECT_TRUE(emitter->IsPlaying());
+    Run(1.1);
+    EXPECT_FALSE(emitter->IsPlaying());
+}
+
+TEST(LineBreaks, FollowTheRulesOfBothLanguages) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"", {""}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"we buy ripe pears", {"we buy", "ripe", "pears"}},
+        {"watermelons", {"watermelo", "ns"}},
+        {"欢迎来到超市", {"欢迎来", "到超市"}},
+        {"你好吗，朋友", {"你好", "吗，朋", "友"}},
+        {"苹果apple", {"苹果", "apple"}},
+        {"cut \xe8\x8b", {"cut \xe8\x8b"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(BreakLines(text, [](std::string_view line) { return line.size() <= 9; }), lines);
+    }
+}
+
+}  // namespace
+}  // namespace shop
