@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/kit/arrow_slide.h"
+#include "content/kit/effect_templates.h"
 #include "content/sound_groups.h"
 
 namespace shop::content {
@@ -10,6 +11,7 @@ Catalog MakeCatalog() {
     // Small children do not wait well.
     catalog.transition = {.fadeTime = 0.35f, .minimumLoadingTime = 0.7f};
     AddSoundGroups(catalog);
+    AddEffectTemplates(catalog);
     AddArrowSlides(catalog);
     return catalog;
 }
