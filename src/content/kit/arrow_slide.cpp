@@ -14,6 +14,8 @@ constexpr Vec2 kStraightTouchMargin{4, 70};
 constexpr Vec2 kRoundTouchMargin{6, 35};
 /// The first arrow also takes presses that begin a little before it.
 constexpr float kRunUp = 40;
+/// The room around an arrow's middle that is its own.
+constexpr float kClearance = 28;
 constexpr float kRingRadius = 105;
 constexpr int kRingArrows = 8;
 
@@ -54,6 +56,14 @@ std::vector<Pose> PosesAlong(const std::vector<Vec2>& points) {
     return poses;
 }
 
+/// Later arrows lie on top, so after a bend their wide touch areas would cover the ones before.
+void KeepClearOf(Node arrow, Ref<SceneObject> earlier) {
+    const Vec2 gap =
+        glm::abs(Vec2{arrow->WorldToLocal(earlier->Position())}) - arrow->Size() * 0.5f - kClearance;
+    Vec2& margin = arrow.Get<Image>()->touchMargin;
+    if (gap.x < margin.x) margin.y = std::clamp(gap.y, 0.0f, margin.y);
+}
+
 /// Each arrow is an unlit picture with a lit one over it, which is the one that the control fades.
 Ref<ArrowOrbitBtn> LayArrows(Node slide, const std::vector<Pose>& poses, const std::string& picture,
                              Vec2 touchMargin) {
@@ -63,6 +73,7 @@ Ref<ArrowOrbitBtn> LayArrows(Node slide, const std::vector<Pose>& poses, const s
         unlit.Art("Arrow", picture).At(pose.position).Turned(pose.degrees);
         const Node arrow = lit.Art("Arrow", picture + "_lit").At(pose.position).Turned(pose.degrees);
         arrow.Faded(0).Touchable().Get<Image>()->touchMargin = touchMargin;
+        for (int i = 0; i < arrow->SiblingIndex(); ++i) KeepClearOf(arrow, lit->Child(i));
     }
     const Ref<ArrowOrbitBtn> control = slide.Add<ArrowOrbitBtn>();
     control->btnParent = lit;
