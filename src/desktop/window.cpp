@@ -19,7 +19,7 @@ constexpr glm::ivec2 kSmallestWindow{320, 180};
 constexpr int kIconPixels = 128;
 /// After so many frames in which nothing moved, frames come more slowly until something does.
 constexpr int kFramesBeforeDozing = 30;
-constexpr int kDozeMilliseconds = 20;
+constexpr int kDozeMilliseconds = 35;
 
 /// Left to itself, SDL falls back on a driver that shows nothing.
 void ChooseVideoDriver() {

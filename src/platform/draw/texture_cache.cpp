@@ -19,11 +19,12 @@ constexpr float kSharpest = 1.5f;
 constexpr float kShrunkAway = 0.1f;
 constexpr std::uint64_t kFramesToSettle = 6;
 /// Sharpening what is already on screen is spread over frames, about so many pixels to each.
-constexpr std::size_t kSharpenedPerFrame = 200'000;
+constexpr std::size_t kSharpenedPerFrame = 100'000;
 constexpr float kLongestSide = 4096;
 /// Memory, in screenfuls of pixels.
 constexpr std::size_t kScreensPrepared = 8;
 constexpr std::size_t kScreensIdle = 6;
+constexpr std::size_t kScreensZoomed = 3;
 
 std::size_t Screenfuls(std::size_t count) {
     return count * Screen::Size().x * Screen::Size().y;
@@ -34,6 +35,12 @@ Vec2 RoughSize(const Motif& motif) {
     if (motif.picture) return motif.picture.Size();
     if (motif.text.empty()) return Vec2{Motif::kDiscSize};
     return Vec2{0.5f * static_cast<float>(motif.text.size()), 2} * static_cast<float>(motif.fontSize);
+}
+
+/// A backdrop that is zoomed into goes a little soft, rather than take tens of megabytes and a long frame.
+float LargestZoom(Vec2 size, float resting) {
+    const float affordable = std::sqrt(static_cast<float>(Screenfuls(kScreensZoomed)) / (size.x * size.y));
+    return std::min(std::max(affordable, resting), kLongestSide / std::max(size.x, size.y));
 }
 
 /// With a clear pixel all round, which smooths its edge when it is turned.
@@ -92,8 +99,7 @@ TextureCache::Raster& TextureCache::ForPixels(Entry& entry, const Motif& motif) 
 }
 
 TextureCache::Raster& TextureCache::ForZoom(Entry& entry, const Motif& motif, Zoom zoom) {
-    const Vec2 size = RoughSize(motif);
-    const float limit = kLongestSide / std::max({size.x, size.y, 1.0f});
+    const float limit = LargestZoom(RoughSize(motif), zoom.resting);
     const float wanted = std::min(zoom.shown < zoom.resting * kShrunkAway ? zoom.resting : zoom.shown, limit);
     const float atLeastResting = std::clamp(zoom.resting, wanted, limit);
     if (entry.rasters.empty()) return Add(entry, motif, exact_ ? wanted : atLeastResting);
