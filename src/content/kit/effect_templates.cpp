@@ -57,12 +57,12 @@ ParticleStyle Twinkles(float width) {
     return style;
 }
 
-/// Falls over the whole of the widest screen.
+/// Falls over the whole of the widest screen, from just above the tallest.
 ParticleStyle Shower(ParticleStyle style, float rate) {
     style.burst = 0;
     style.rate = rate;
     style.duration = 1.2f;
-    style.area = {1700, 260};
+    style.area = {1700, 60};
     style.life = {2, 2.8f};
     style.direction = {240, 300};
     style.speed = {250, 520};
@@ -72,7 +72,7 @@ ParticleStyle Shower(ParticleStyle style, float rate) {
 }
 // clang-format on
 
-constexpr Vec2 kOverhead{0, 560};
+constexpr Vec2 kOverhead{0, 500};
 
 void Pop(Node effect, Color ripple, ParticleStyle pieces) {
     Emit(effect, Ripple(ripple, 220));
@@ -81,11 +81,13 @@ void Pop(Node effect, Color ripple, ParticleStyle pieces) {
 }
 
 void Cheer(Node effect, ParticleStyle behind, ParticleStyle pieces) {
-    Emit(effect, Sunburst(520, 0.9f));
+    behind.life = pieces.life = {1.1f, 1.6f};
+    pieces.size = {46, 78};
+    Emit(effect, Sunburst(560, 1.1f));
     Emit(effect, Ripple(kButter, 380));
     Emit(effect, Twinkles(340));
     Emit(effect, std::move(behind));
-    Emit(effect, Grown(std::move(pieces), 1.6f, 1.6f));
+    Emit(effect, Grown(std::move(pieces), 1.6f, 1.4f));
 }
 
 void SmallStars(Node effect) {
@@ -110,7 +112,7 @@ void PowerOn(Node effect) {
 }
 
 void StarsAndConfetti(Node effect) {
-    Cheer(effect, Grown(StyleOf(Particles::Confetti), 1.4f, 1.3f), StyleOf(Particles::Stars));
+    Cheer(effect, Grown(StyleOf(Particles::Confetti), 1.6f, 1.4f), StyleOf(Particles::Stars));
 }
 
 void Blossom(Node effect) {
@@ -125,8 +127,8 @@ void Song(Node effect) {
 
 /// Scenes leave a second after a big success, so each one fills the screen at once.
 void Fanfare(Node effect) {
-    ParticleStyle stars = Grown(StyleOf(Particles::Stars), 2, 3);
-    stars.size = {48, 92};
+    ParticleStyle stars = Grown(StyleOf(Particles::Stars), 2.4f, 2.5f);
+    stars.size = {56, 104};
     stars.life = {1.1f, 1.6f};
     Emit(effect, Sunburst(1100, 1.3f));
     Emit(effect, Ripple(kButter, 700));
@@ -139,8 +141,8 @@ void ConfettiCannons(Node effect) {
         ParticleStyle shot = StyleOf(Particles::Confetti);
         shot.burst = 80;
         shot.direction = {90 + side * 12, 90 + side * 58};
-        shot.speed = {700, 2300};
-        shot.size = {24, 46};
+        shot.speed = {900, 3100};
+        shot.size = {22, 40};
         shot.life = {1.8f, 2.6f};
         Emit(effect, std::move(shot), {side * 620, -360});
     }
@@ -174,7 +176,7 @@ void Fireworks(Node effect) {
     for (const auto& [place, color] : rockets) {
         const ParticleStyle sparks = Scatter({"star", "sparkle"}, {color, color, kButter});
         Emit(effect, Delayed(Ripple(color, 320), delay), place);
-        Emit(effect, Delayed(Grown(sparks, 3.2f, 1.4f), delay), place);
+        Emit(effect, Delayed(Grown(sparks, 3.2f, 1.2f), delay), place);
         delay += 0.14f;
     }
 }

@@ -42,7 +42,7 @@ ParticleStyle StyleOf(Particles kind) {
     switch (kind) {
         case Particles::Stars:
             return {.pictures = EffectPictures({"star_gold"}), .burst = 10,
-                    .life = {0.7f, 1}, .speed = {260, 520}, .size = {30, 56}, .angle = {-30, 30},
+                    .life = {0.8f, 1.1f}, .speed = {320, 640}, .size = {36, 64}, .angle = {-30, 30},
                     .spin = {-220, 220}, .gravity = 320, .drag = 3.2f, .endSize = 0.5f};
         case Particles::Confetti:
             return {.pictures = EffectPictures({"confetti_strip", "confetti_disc", "confetti_curl"}),
@@ -58,8 +58,9 @@ ParticleStyle StyleOf(Particles kind) {
                     .life = {0.7f, 1.2f}, .speed = {20, 90}, .size = {30, 62}, .angle = {-20, 20},
                     .spin = {-25, 25}, .gravity = 30, .drag = 2, .endSize = 1.3f, .fadeShare = 0.4f};
         case Particles::Dust:
-            return {.pictures = EffectPictures({"dust_puff"}), .burst = 8, .area = {70, 16},
-                    .life = {0.6f, 0.9f}, .direction = {0, 180}, .speed = {110, 240}, .size = {34, 58},
+            return {.pictures = EffectPictures({"dust_puff"}), .colors = {kWhite, Color::Hex(0xdccbb4)},
+                    .burst = 8, .area = {70, 16},
+                    .life = {0.6f, 0.9f}, .direction = {0, 180}, .speed = {140, 340}, .size = {40, 66},
                     .angle = {-20, 20}, .spin = {-50, 50}, .drag = 3, .endSize = 1.6f, .fadeShare = 0.6f};
         case Particles::Smoke:
             return {.pictures = EffectPictures({"smoke_puff"}),
@@ -70,11 +71,11 @@ ParticleStyle StyleOf(Particles kind) {
                     .fadeShare = 0.55f};
         case Particles::Sparks:
             return {.pictures = EffectPictures({"spark"}), .burst = 9,
-                    .life = {0.3f, 0.5f}, .speed = {220, 480}, .size = {30, 52}, .angle = {-50, 50},
+                    .life = {0.3f, 0.5f}, .speed = {260, 540}, .size = {44, 72}, .angle = {-50, 50},
                     .spin = {-200, 200}, .gravity = 300, .drag = 3, .endSize = 0.5f};
         case Particles::WaterDrops:
             return {.pictures = EffectPictures({"water_drop"}), .burst = 13, .area = {30, 10},
-                    .life = {0.6f, 0.9f}, .direction = {40, 140}, .speed = {170, 360}, .size = {18, 32},
+                    .life = {0.6f, 0.9f}, .direction = {40, 140}, .speed = {170, 360}, .size = {24, 40},
                     .angle = {-12, 12}, .gravity = 1000, .endSize = 0.7f};
         case Particles::Sparkle:
             return {.pictures = EffectPictures({"sparkle"}),

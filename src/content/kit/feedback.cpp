@@ -89,7 +89,9 @@ void AddHints(Node canvas) {
 
     // The hand rocks about its palm; at `endRotate` its fingertip is on the spot.
     const Node hand = overlay.Child("Hand");
-    AddAmbientStream(hand, Particles::Sparkle)->style.area = Vec2{40};
+    ParticleStyle& trail = AddAmbientStream(hand, Particles::Sparkle)->style;
+    trail.area = Vec2{40};
+    trail.size = {16, 30};
     guide->hand = hand;
     guide->finger = hand.Art("Finger", "ui/hand").At(46, -50).Turned(28);
     guide->startRotate = {0, 0, 8};
