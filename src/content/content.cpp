@@ -2,6 +2,10 @@
 
 #include "content/kit/arrow_slide.h"
 #include "content/kit/effect_templates.h"
+#include "content/kit/node.h"
+#include "content/scenes/hall/hall_scene.h"
+#include "content/scenes/loading/loading_scene.h"
+#include "content/scenes/title/title_scene.h"
 #include "content/sound_groups.h"
 
 namespace shop::content {
@@ -9,11 +13,18 @@ namespace shop::content {
 Catalog MakeCatalog() {
     Catalog catalog;
     // Small children do not wait well.
-    catalog.transition = {.fadeTime = 0.35f, .minimumLoadingTime = 0.7f};
+    catalog.transition = {.fadeColor = palette::kCream, .fadeTime = 0.35f, .minimumLoadingTime = 0.7f};
     AddSoundGroups(catalog);
     AddEffectTemplates(catalog);
     AddArrowSlides(catalog);
+    AddTitleScene(catalog);
+    AddLoadingScene(catalog);
+    AddHallScene(catalog);
     return catalog;
+}
+
+void OpenFirstScene(std::string_view scene, std::string_view /*mode*/) {
+    SceneLoader::Open(scene.empty() ? "Start" : scene);
 }
 
 }  // namespace shop::content

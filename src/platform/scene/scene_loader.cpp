@@ -79,6 +79,7 @@ bool SceneLoader::IsLoading() {
 void SceneLoader::Open(std::string_view name) {
     const SceneRecipe* recipe = RecipeOrError(name);
     if (!recipe) return;
+    Log::Info(Format("scene \"{}\"", name));
     Time::SetScale(1);
     Scene::Replace(recipe->name, recipe->build);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace shop::desktop {
+
+/// The user's language by its English name, or "Unknown".
+std::string SystemLanguage();
+/// The same for a locale's name, such as "zh_CN.UTF-8".
+std::string LanguageOfLocale(std::string_view locale);
+
+/// Whether `link` is a web, mail, store or file address. Anything else could be taken for an option by the
+/// program that opens it.
+bool IsOpenableLink(std::string_view link);
+/// Hands the link to the user's browser. No shell sees it.
+void OpenLink(const std::string& link);
+
+}  // namespace shop::desktop

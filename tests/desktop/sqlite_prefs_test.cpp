@@ -1,0 +1,132 @@
+#include "desktop/sqlite_prefs.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "desktop/folders.h"
+#include "platform/core/log.h"
+#include "platform/core/run_state.h"
+
+namespace shop::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqlitePrefsTest : public ::testing::Test {
+protected:
+    SqlitePrefsTest() {
+        RunState<LogSink>().write = [this](LogLevel, std::string_view line) { warnings.emplace_back(line); };
+    }
+
+    PrefValues Stored() const { return SqlitePrefs(folder).Load(); }
+
+    void Save(const PrefChanges& changes) const {
+        SqlitePrefs prefs(folder);
+        prefs.Load();
+        prefs.Commit(changes);
+    }
+
+    void RunSql(const char* sql) const {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+
+    RunStateStore state;
+    TemporaryFolder temporary;
+    fs::path folder = temporary.Path() / "new" / "folder";
+    fs::path file = folder / "prefs.db";
+    std::vector<std::string> warnings;
+};
+
+TEST_F(SqlitePrefsTest, KeepsValuesWithTheirTypesAndSkipsForeignOnes) {
+    Save({{"gold", -5}, {"volume", 1.0f}, {"名'字", "12"}, {"empty", ""}, {"gone", 1}});
+    Save({{"gone", std::nullopt}});
+    RunSql("INSERT INTO prefs VALUES('huge', 4294967297), ('blob', x'01'), ('null', NULL)");
+    EXPECT_EQ(Stored(), (PrefValues{{"gold", -5}, {"volume", 1.0f}, {"名'字", "12"}, {"empty", ""}}));
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(SqlitePrefsTest, SetsEachDamagedFileAsideAndStartsAfresh) {
+    const std::function<void()> damages[] = {
+        [&] { std::ofstream(file) << std::string(5000, 'x'); },
+        [&] { fs::resize_file(file, 5000); },
+        [&] { RunSql("DROP TABLE prefs; CREATE TABLE prefs(other)"); },
+    };
+    for (const auto& damage : damages) {
+        Save({{"old", 1}});
+        damage();
+        Save({{"new", 2}});
+        EXPECT_EQ(Stored(), (PrefValues{{"new", 2}}));
+    }
+    EXPECT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(fs::file_size(folder / "prefs.db.damaged"), 5000u);
+    EXPECT_TRUE(fs::exists(folder / "prefs.db.damaged-3"));
+}
+
+TEST_F(SqlitePrefsTest, WarnsOnceAboutAFolderThatCannotBeMade) {
+    std::ofstream(temporary.Path() / "new") << "a file in the way";
+    SqlitePrefs prefs(folder);
+    EXPECT_TRUE(prefs.Load().empty());
+    prefs.Commit({{"gold", 1}});
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(SqlitePrefsTest, WhatAFullDiskRefusedIsSavedWithTheNextChanges) {
+    SqlitePrefs prefs(folder);
+    prefs.Load();
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{0, normal.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    prefs.Commit({{"gold", 0}});
+    prefs.Commit({{"day", 2}});
+    setrlimit(RLIMIT_FSIZE, &normal);
+    EXPECT_EQ(warnings.size(), 1u);
+
+    prefs.Commit({{"level", 1}});
+    EXPECT_EQ(Stored(), (PrefValues{{"gold", 0}, {"day", 2}, {"level", 1}}));
+}
+
+TEST_F(SqlitePrefsTest, ASecondCopyReadsButNeverWrites) {
+    {
+        SqlitePrefs first(folder);
+        first.Load();
+        first.Commit({{"gold", 10}});
+        Save({{"level", 2}});
+        EXPECT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(Stored(), (PrefValues{{"gold", 10}}));
+        first.Commit({{"gold", 20}});
+    }
+    EXPECT_EQ(Stored(), (PrefValues{{"gold", 20}}));
+}
+
+TEST_F(SqlitePrefsTest, AKillNeverLeavesHalfAFrame) {
+    Save({{"bought", 0}, {"paid", 0}});
+    for (int round = 1; round <= 8; ++round) {
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            SqlitePrefs prefs(folder);
+            prefs.Load();
+            for (int frame = 1;; ++frame) prefs.Commit({{"bought", frame}, {"paid", frame}});
+        }
+        usleep(round * 7000);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        const PrefValues stored = Stored();
+        EXPECT_EQ(stored.at("bought"), stored.at("paid"));
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+}  // namespace
+}  // namespace shop::desktop

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "playtest/run.h"
+
+namespace shop::playtest {
+
+// Each prints its JSON lines, and returns whether all went well. `only` keeps the cases whose
+// "<scene> <mode> <label>" contains it.
+
+bool PlayDays(const Settings& settings, int days);
+bool PlayMonkey(const Settings& settings, double minutes);
+bool PlayScenes(const Settings& settings, const std::string& only);
+bool Bench(Settings settings, const std::string& only);
+bool Drive(const Settings& settings);
+
+}  // namespace shop::playtest

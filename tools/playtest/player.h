@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "platform/platform.h"
+#include "playtest/finger.h"
+#include "playtest/play.h"
+#include "playtest/sight.h"
+
+namespace shop::playtest {
+
+class Run;
+
+/// The player cannot get on.
+class Stuck : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// What `days` and `monkey` report. The plays fill it in.
+struct Tally {
+    int days = 0;
+    int customers = 0;
+    std::set<std::string> cleaning;  ///< The morning tasks met.
+    int gold = 0;
+};
+
+/// Plays the game: it may look at anything, but acts only through the pointer and the keys.
+class Player : public Finger, public Sight {
+public:
+    /// Game seconds without a new scene, stage, customer or day after which the player is stuck.
+    static constexpr double kPatience = 300;
+
+    explicit Player(Run& run, const Case& start = {});
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Each of these acts only if the thing can be touched now, and says whether it did. So a move can be a
+    // list: `if (player.TryTap("Close")) return;`.
+    bool TryTap(Ref<SceneObject> object);
+    bool TryTap(std::string_view path) { return TryTap(Touchable(path)); }
+    bool TryDrag(Ref<SceneObject> object, const Spot& to, double seconds = 0.4);
+
+    /// Runs frames until `holds`. Throws `Stuck`, naming `what` it waited for, after `seconds`.
+    void WaitUntil(std::string_view what, const std::function<bool()>& holds, double seconds = 20);
+    /// The same, but says whether it came to hold.
+    bool WaitFor(const std::function<bool()>& holds, double seconds);
+
+    /// Marks a stage of the scene, and under `--shots` saves its picture. Only the first call for a stage
+    /// counts.
+    void Shot(const std::string& stage);
+    /// True the first time it is asked about `what` on this visit to the scene.
+    bool Once(const std::string& what);
+    /// Under `playtest bench`, the frames of `gesture` also make up a row of that name.
+    void Timed(const std::string& row, const std::function<void()>& gesture);
+
+    /// The case being played; an empty one in `days` and `monkey`.
+    const Case& CurrentCase() const { return case_; }
+    /// The scenes visited so far, without the loading scene; the last is the open one.
+    const std::vector<std::string>& Visited() const { return visited_; }
+    /// The player's own generator: drawing from the game's would change the day.
+    Random& Chance() { return chance_; }
+
+    /// Makes the moves of whichever scene is open until `done`, which is never asked during a change of
+    /// scene.
+    void PlayUntil(const std::function<bool()>& done);
+
+    Tally tally;
+
+private:
+    void Frame();
+    void MakeMove();
+    void NoteProgress();
+    const Play& ChoosePlay();
+
+    Run& run_;
+    Case case_;
+    Random chance_;
+    std::vector<std::string> visited_;
+    std::set<std::string> onThisVisit_;
+    bool loading_ = false;
+    bool inMove_ = false;
+    int countedSoFar_ = 0;
+    double lastProgress_ = 0;
+};
+
+}  // namespace shop::playtest

@@ -1,0 +1,126 @@
+#include "playtest/run.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "content/content.h"
+#include "desktop/graphics.h"
+#include "desktop/mixer_speaker.h"
+#include "desktop/setup.h"
+#include "platform/draw/display.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/prefs.h"
+#include "playtest/stopwatch.h"
+
+namespace shop::playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kDefaultSeed = 1;
+
+/// Notes what would be heard, and misses a file as the real speaker does.
+class Listener : public desktop::SilentSpeaker {
+public:
+    explicit Listener(std::vector<std::string>& heard) : heard_(heard) {}
+
+    void PlayEffect(std::string_view group, float, int) override {
+        Expect("sounds", group);
+        heard_.emplace_back(group);
+    }
+    void PlayTune(std::string_view tune) override { Expect("music", tune); }
+
+private:
+    static void Expect(const char* folder, std::string_view name) {
+        const fs::path file = Devices::Current().assetFolder / folder / Format("{}.ogg", name);
+        if (!fs::exists(file)) Log::Error(Format("cannot load {}", file.string()));
+    }
+
+    std::vector<std::string>& heard_;
+};
+
+void Store(const std::string& key, const PrefValue& value) {
+    if (const int* number = std::get_if<int>(&value)) Prefs::SetInt(key, *number);
+    if (const float* number = std::get_if<float>(&value)) Prefs::SetFloat(key, *number);
+    if (const std::string* text = std::get_if<std::string>(&value)) Prefs::SetText(key, *text);
+}
+
+}  // namespace
+
+void Album::Add(const std::string& mode, const std::string& stage) {
+    const std::string series = Format("{}-{}", Scene::Name(), mode.empty() ? "plain" : mode);
+    std::vector<std::string>& stages = stages_[series];
+    if (std::ranges::find(stages, stage) != stages.end()) return;
+    stages.push_back(stage);
+    std::string name = Format("{}-{:02}-{}.png", series, stages.size(), stage);
+    std::ranges::replace(name, '/', '_');
+    std::error_code reportedOnSaving;
+    fs::create_directories(folder_, reportedOnSaving);
+    SaveScreenshot(folder_ / name);
+}
+
+void SaveScreenshot(const fs::path& file) {
+    const std::string png = Devices::Current().graphics->EncodePng(Display::Capture());
+    std::ofstream out(file, std::ios::binary);
+    if (!(out << png << std::flush)) Log::Error(Format("cannot write {}", file.string()));
+}
+
+Run::Run(Settings settings, const Case& start) : settings_(std::move(settings)) {
+    desktop::Options& options = settings_.options;
+    if (options.dataFolder.empty()) options.dataFolder = folder_.Path();
+    if (!options.seed) options.seed = kDefaultSeed;
+    Launch();
+    for (const auto& [key, value] : start.prefs) Store(key, value);
+    if (start.prepare) start.prepare();
+
+    const Stopwatch stopwatch;
+    content::OpenFirstScene(options.scene, options.mode);
+    if (settings_.timings) {
+        Display::Build();
+        (*settings_.timings)["load"].push_back(stopwatch.Milliseconds());
+    }
+}
+
+void Run::Frame() {
+    ++frames_;
+    if (App::HasQuit()) return;
+    if (settings_.timings) {
+        TimedFrame(*settings_.timings);
+    } else {
+        app_->Frame(kFrameTime);
+    }
+}
+
+void Run::Restart() {
+    app_.reset();
+    Launch();
+    content::OpenFirstScene();
+}
+
+void Run::Launch() {
+    AppSetup setup = desktop::MakeSetup(settings_.options, content::MakeCatalog());
+    Devices& devices = setup.devices;
+    devices.graphics = desktop::MakeHeadlessGraphics(devices.assetFolder);
+    devices.speaker = std::make_shared<Listener>(sounds);
+    devices.openLink = [](const std::string& link) { Log::Info(Format("would open {}", link)); };
+    if (!settings_.language.empty()) devices.systemLanguage = settings_.language;
+    setup.log.write = [this, print = setup.log.write](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) errors.emplace_back(message);
+        print(level, message);
+    };
+    app_.emplace(std::move(setup));
+}
+
+void Run::TimedFrame(Timings& timings) {
+    const std::string scene = Scene::Name();
+    const Stopwatch stopwatch;
+    app_->Frame(kFrameTime);
+    Display::Build();
+    const double time = stopwatch.Milliseconds();
+    if (scene != Scene::Name()) return timings["load"].push_back(time);
+    timings["frame"].push_back(time);
+    timings["frame " + scene].push_back(time);
+    if (!benchRow.empty()) timings[benchRow].push_back(time);
+}
+
+}  // namespace shop::playtest

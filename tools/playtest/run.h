@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/folders.h"
+#include "desktop/options.h"
+#include "platform/app.h"
+#include "playtest/play.h"
+
+namespace shop::playtest {
+
+/// Milliseconds, by the name of a row of `playtest bench`.
+using Timings = std::map<std::string, std::vector<double>>;
+
+/// Saves screenshots as <scene>-<mode>-NN-<stage>.png, each stage once.
+class Album {
+public:
+    explicit Album(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    void Add(const std::string& mode, const std::string& stage);
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::vector<std::string>> stages_;
+};
+
+/// Saves the scene as it looks now.
+void SaveScreenshot(const std::filesystem::path& file);
+
+/// What the command line asks of every run.
+struct Settings {
+    desktop::Options options;
+    std::string language;  ///< By its English name; empty for the system's.
+    Album* album = nullptr;
+    Timings* timings = nullptr;  ///< When set, each frame also builds its draw list, and is timed.
+};
+
+/// The real game on real preferences, with no window or sound, at a fixed frame rate.
+class Run {
+public:
+    static constexpr double kFrameTime = 1.0 / 60;
+
+    explicit Run(Settings settings, const Case& start = {});
+
+    void Frame();
+    /// Ends the run and starts another at the title, on the same saved game.
+    void Restart();
+
+    double Seconds() const { return static_cast<double>(frames_) * kFrameTime; }
+    const Settings& GetSettings() const { return settings_; }
+
+    std::vector<std::string> errors;
+    std::vector<std::string> sounds;  ///< Since someone last emptied it.
+    std::string benchRow;             ///< Frames also count for this row, when it is not empty.
+
+private:
+    void Launch();
+    void TimedFrame(Timings& timings);
+
+    Settings settings_;
+    desktop::TemporaryFolder folder_;
+    std::int64_t frames_ = 0;
+    std::optional<App> app_;
+};
+
+}  // namespace shop::playtest
