@@ -25,7 +25,7 @@ void DontDestoryGO::OnCreate() {
     if (keyName.empty()) keyName = Object()->name;
     if (std::ranges::count(keyNameList(), keyName) > 0) {
         Log::Info("重复的DontDestoryGO" + keyName);
-        Object()->Destroy();
+        Object()->DestroyNow();
         return;
     }
     keyNameList().push_back(keyName);

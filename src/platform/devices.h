@@ -11,6 +11,8 @@
 
 namespace shop {
 
+class NativeAdPlugin;
+
 /// All that the game knows of the machine it runs on.
 struct Devices {
     /// The running app's.
@@ -19,6 +21,7 @@ struct Devices {
     std::shared_ptr<GraphicsDevice> graphics;
     std::shared_ptr<Speaker> speaker;
     std::shared_ptr<PrefsStore> prefs;
+    std::shared_ptr<NativeAdPlugin> adPlugin;  ///< May be null.
     /// Opens a link in the user's browser or store.
     std::function<void(const std::string&)> openLink;
 

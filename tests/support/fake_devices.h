@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/native_ad_plugin.h"
 #include "platform/devices.h"
 
 namespace shop {
@@ -43,6 +44,24 @@ public:
     std::string tune;
     bool tunePaused = false;
     float tuneVolume = 1;
+};
+
+/// Notes the game's calls by name. A test answers through the `Report…` callbacks.
+class FakeAdPlugin : public NativeAdPlugin {
+public:
+    void ShowBanner() override { calls.emplace_back("ShowBanner"); }
+    void HideBanner() override { calls.emplace_back("HideBanner"); }
+    void ShowSplash() override { calls.emplace_back("ShowSplash"); }
+    void ShowRewardVideo() override { calls.emplace_back("ShowRewardVideo"); }
+    void IsRewardVideoReady() override { calls.emplace_back("IsRewardVideoReady"); }
+    void ShowChartBoostInterstitial() override { calls.emplace_back("ShowChartBoostInterstitial"); }
+    void ShowAdmobInterstitial() override { calls.emplace_back("ShowAdmobInterstitial"); }
+    void RateUs() override { calls.emplace_back("RateUs"); }
+    void ShowCommon() override { calls.emplace_back("ShowCommon"); }
+    void ShowExit() override { calls.emplace_back("ShowExit"); }
+    void ShowNewGame(const std::string& link) override { calls.push_back("ShowNewGame " + link); }
+
+    std::vector<std::string> calls;
 };
 
 class FakePrefsStore : public PrefsStore {

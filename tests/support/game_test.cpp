@@ -25,6 +25,7 @@ void GameTest::Restart() {
     setup.devices.graphics = std::make_shared<FakeGraphics>();
     setup.devices.speaker = speaker;
     setup.devices.prefs = store;
+    setup.devices.adPlugin = adPlugin;
     setup.devices.openLink = [this](const std::string& link) { openedLinks.push_back(link); };
     setup.devices.assetFolder = SHOP_SOURCE_ASSETS;
     setup.devices.dataFolder = folder_;

@@ -40,6 +40,7 @@ protected:
 
     std::shared_ptr<FakeSpeaker> speaker = std::make_shared<FakeSpeaker>();
     std::shared_ptr<FakePrefsStore> store = std::make_shared<FakePrefsStore>();
+    std::shared_ptr<FakeAdPlugin> adPlugin = std::make_shared<FakeAdPlugin>();
     std::vector<std::string> openedLinks;
     Finger finger{[this] { Frame(); }};
     Node canvas;

@@ -66,6 +66,11 @@ void Prefs::Remove(std::string_view key) {
     if (cache.values.erase(std::string(key)) > 0) cache.changes[std::string(key)].reset();
 }
 
+void Prefs::RemoveAll() {
+    auto& cache = RunState<Cache>();
+    for (const auto& [key, value] : std::exchange(cache.values, {})) cache.changes[key].reset();
+}
+
 void Prefs::Commit() {
     auto& cache = RunState<Cache>();
     if (!cache.changes.empty()) Devices::Current().prefs->Commit(std::exchange(cache.changes, {}));

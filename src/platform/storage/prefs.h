@@ -18,6 +18,7 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetText(std::string_view key, std::string_view value);
     static void Remove(std::string_view key);
+    static void RemoveAll();
 
 private:
     friend class App;

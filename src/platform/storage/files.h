@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files, by a folder and a name below it. A name that would lead out of the folder is refused. Nothing
+/// here throws: each failure is an error in the log.
+namespace shop::Files {
+
+std::optional<std::string> Read(const std::filesystem::path& folder, const std::string& name);
+
+/// An earlier file of that name is replaced only once the new one is complete.
+[[nodiscard]] bool Write(const std::filesystem::path& folder, const std::string& name,
+                         std::string_view bytes);
+
+/// The "file://" address at which a browser finds the file.
+std::string LinkTo(const std::filesystem::path& file);
+
+}  // namespace shop::Files
