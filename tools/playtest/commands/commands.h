@@ -15,4 +15,7 @@ bool PlayScenes(const Settings& settings, const std::string& only);
 bool Bench(Settings settings, const std::string& only);
 bool Drive(const Settings& settings);
 
+/// Adds to a bench the row for strokes on a 1920 x 1080 picture, which is larger than any scene has.
+bool TimePaintStrokes(Settings settings, Timings& timings);
+
 }  // namespace shop::playtest

@@ -70,9 +70,10 @@ bool PlayScenes(const Settings& settings, const std::string& only) {
 bool Bench(Settings settings, const std::string& only) {
     Timings timings;
     settings.timings = &timings;
-    const bool allWell = PlayCases(settings, only, [](const Json& line) {
+    bool allWell = PlayCases(settings, only, [](const Json& line) {
         if (!WentWell(line)) std::cerr << line << '\n';
     });
+    if (only.empty() && !TimePaintStrokes(settings, timings)) allWell = false;
     for (auto& [name, times] : timings) {
         std::ranges::sort(times);
         PrintLine({{"name", name},
