@@ -1,0 +1,155 @@
+#include "content/kit/feedback.h"
+#include "content/kit/rub_task.h"
+#include "interaction/hints/guide.h"
+#include "interaction/rubbing/touch_btn.h"
+#include "interaction/steps/ui_interactive_manager.h"
+#include "support/game_test.h"
+#include "support/plain_progress_bar.h"
+
+namespace shop {
+namespace {
+
+class RubbingTest : public GameTest {
+protected:
+    void BuildRoom(const std::function<void()>& describe) {
+        Build([&] {
+            describe();
+            AddPlainProgressBar(canvas);
+            content::AddFeedback(canvas);
+        });
+    }
+    void BuildMopping() {
+        BuildRoom([&] {
+            task = content::AddRubTask(canvas, "Mop",
+                                       {.tool = content::rub_tool::kMop,
+                                        .toolAt = {450, -200},
+                                        .areaAt = {-100, -100},
+                                        .dirt = {"props/puddle", "props/stain_1"}});
+            task.control->finEvent.Bind(Counting(finishes));
+        });
+    }
+    void StartMopping() {
+        BuildMopping();
+        task.control->Play();
+        Run(1);
+    }
+    void Rub(double seconds) {
+        finger.Down(task.tool);
+        finger.Circle(task.dirt, 60, seconds);
+    }
+    static bool HandShows() { return Guide::Instance()->hand->IsActive(); }
+
+    content::RubTask task;
+    int finishes = 0;
+};
+
+TEST_F(RubbingTest, TheToolDoesNothingBeforeItsTurn) {
+    BuildMopping();
+    Rub(2);
+    finger.Up();
+    Run(5);
+    EXPECT_EQ(task.control->floatValue, 0);
+    EXPECT_FALSE(HandShows());
+    EXPECT_EQ(TimesPlayed("错误音"), 0);
+}
+
+TEST_F(RubbingTest, AChildWhoRubsOnAndOnFinishesOnce) {
+    StartMopping();
+    Rub(2.5);
+    EXPECT_TRUE(task.control->isPlaying);
+    EXPECT_GT(TimesPlayed("splash"), 3);
+    finger.Circle(task.dirt, 60, 8);
+    finger.Up();
+    Rub(2);
+    finger.Up();
+    Run(5);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(TimesPlayed("小成功"), 1);
+    EXPECT_FALSE(task.dirt->IsActive());
+    EXPECT_NEAR(task.clean.Get<AlphaGroup>()->alpha, 1, 0.001);
+    EXPECT_FALSE(ProgressBar::Instance()->isShowing);
+    EXPECT_FALSE(HandShows());
+}
+
+TEST_F(RubbingTest, ADroppedToolGoesHomeIsHintedAtAndCarriesOn) {
+    StartMopping();
+    const Vec3 home = task.tool->Position();
+    finger.Tap(task.tool);
+    Rub(1.4);
+    EXPECT_FALSE(HandShows());
+    finger.Up();
+    Run(4);
+    EXPECT_NEAR(task.control->floatValue, 0.5, 0.11);
+    EXPECT_NEAR(task.dirt.Get<AlphaGroup>()->alpha, 1 - task.control->floatValue, 0.001);
+    EXPECT_TRUE(Near(task.tool->Position(), home));
+    EXPECT_TRUE(HandShows());
+    EXPECT_TRUE(Near(Guide::Instance()->hand->Position(), home));
+
+    Rub(2);
+    finger.Up();
+    Run(1.1);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(RubbingTest, TheSceneCanBeLeftAtAnyMoment) {
+    for (const double seconds : {0.05, 1.5, 3.1, 3.6}) {
+        StartMopping();
+        Rub(seconds);
+        Build([] {});
+        finger.Circle(canvas, 60, 3);
+        finger.Up();
+    }
+    EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(RubbingTest, ASingleItemTaskEndsOnTheTenthRubAfterItsDelay) {
+    Ref<DragWithFloatValue> polish;
+    BuildRoom([&] {
+        polish = canvas.Child("Polish").Add<DragWithFloatValue>();
+        polish->UI = canvas.Child("Steps").Add<UIInteractiveManager>()->Object();
+        polish->targetItem = canvas.Child("Shine");
+        polish->isToDisplay = true;
+        polish->finEvent.Bind(Counting(finishes));
+    });
+    for (int rub = 0; rub < 9; ++rub) polish->FloatValueAdd();
+    Run(4);
+    EXPECT_NEAR(polish->targetItem->Get<AlphaGroup>()->alpha, 0.9, 0.001);
+    polish->FloatValueAdd();
+    Run(2.9);
+    EXPECT_EQ(finishes, 0);
+    Run(0.2);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(RubbingTest, ARandomSpotTakesOnePlaceAndLeavesItWhereItWas) {
+    Node spot;
+    Build([&] {
+        spot = canvas.Child("Spot");
+        spot.Child("滑动指示");
+        spot.Add<DragWithFloatValueRandomItem>()->items = {canvas.Child("A").At(-200, 0),
+                                                           canvas.Child("B").At(200, 0)};
+    });
+    const auto& items = spot.Get<DragWithFloatValueRandomItem>()->items;
+    ASSERT_NE(items[0]->IsActive(), items[1]->IsActive());
+    const bool first = items[0]->IsActive();
+    EXPECT_EQ(spot->Children(), Refs<SceneObject>{items[first ? 0 : 1]});
+    EXPECT_TRUE(Near(spot->Position(), {first ? -2 : 2, 0, 0}));
+    EXPECT_TRUE(Near(spot->Child(0)->Position(), spot->Position()));
+}
+
+TEST_F(RubbingTest, AHoldButtonKeepsItsValueBetweenPresses) {
+    Ref<TouchBtn> button;
+    BuildRoom([&] { button = canvas.Child("Button").Touchable().Add<TouchBtn>(); });
+    finger.Down(button->Object());
+    Run(1.5);
+    finger.Up();
+    Run(2);
+    EXPECT_NEAR(button->value, 0.5, 0.01);
+    EXPECT_TRUE(HandShows());
+    finger.Down(button->Object());
+    Run(3);
+    EXPECT_NEAR(button->value, 1, 0.01);
+}
+
+}  // namespace
+}  // namespace shop
