@@ -28,6 +28,12 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     return parts;
 }
 
+std::string JoinWithTrailing(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string text;
+    for (const std::string& part : parts) text.append(part).append(separator);
+    return text;
+}
+
 int CompareText(std::string_view a, std::string_view b) {
     const int order = ToLower(a).compare(ToLower(b));
     return order != 0 ? order : b.compare(a);

@@ -15,6 +15,9 @@ std::string Trimmed(std::string_view text);
 /// The parts between the separators, without the empty ones.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
+/// Every part followed by the separator, as stored lists are written.
+std::string JoinWithTrailing(const std::vector<std::string>& parts, std::string_view separator);
+
 /// Below, at or above 0, in dictionary order: case counts only between texts that are otherwise equal, and
 /// then lower case comes first. The same on every machine.
 int CompareText(std::string_view a, std::string_view b);
