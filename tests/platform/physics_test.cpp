@@ -1,0 +1,72 @@
+#include "support/game_test.h"
+
+namespace shop {
+namespace {
+
+class ContactSpy : public Extends<ContactSpy>, public ContactHandler {
+public:
+    std::string heard;
+
+    void OnContactBegin(Ref<Collider> other) override { heard += "+" + other->Object()->name; }
+    void OnContactEnd(Ref<Collider> other) override { heard += "-" + (other ? other->Object()->name : "?"); }
+};
+
+std::string Names(const Refs<Collider>& colliders) {
+    std::string names;
+    for (const Ref<Collider>& collider : colliders) names += collider->Object()->name;
+    return names;
+}
+
+using PhysicsTest = GameTest;
+
+TEST_F(PhysicsTest, QueriesSeeShapesAsTheyArePlaced) {
+    canvas.Child("b").Turned(45).Add<BoxCollider>();
+    canvas.Child("c").At(300, 0).Scaled(2).Add<CircleCollider>()->offset = {10, 0};
+    canvas.Child("p").At(-300, 0).Mirrored().Add<PolygonCollider>()->points = {{0, 0}, {100, 0}, {0, 100}};
+    canvas.Child("z").At(0, 300).Scaled(0).Add<BoxCollider>();
+    const std::pair<Vec2, std::string_view> cases[] = {
+        {{0, 0}, "b"},    {{0.65f, 0}, "b"},    {{0.45f, 0.45f}, ""}, {{4.15f, 0}, "c"},
+        {{2.15f, 0}, ""}, {{-3.3f, 0.3f}, "p"}, {{-3.6f, 0.6f}, ""},  {{0.1f, 3}, ""},
+    };
+    for (const auto& [point, names] : cases) {
+        EXPECT_EQ(Names(Physics::AtPoint(point)), names) << point.x << ", " << point.y;
+        EXPECT_EQ(Names(Physics::AlongLine(point, point)), names) << point.x << ", " << point.y;
+    }
+    EXPECT_EQ(Names(Physics::AlongLine({6, 0.1f}, {-6, 0.1f})), "cbp");
+    EXPECT_EQ(Names(Physics::InCircle({-2, 0}, 1.5f)), "pb");
+}
+
+TEST_F(PhysicsTest, EqualHitsComeInHierarchyOrderFromTheLayersAskedFor) {
+    const Node a = canvas.Child("a");
+    const Node b = canvas.Child("b");
+    b.Add<BoxCollider>();
+    a.Add<BoxCollider>();
+    b->layer = 3;
+    EXPECT_EQ(Names(Physics::AtPoint({0, 0})), "ab");
+    EXPECT_EQ(Names(Physics::AtPoint({0, 0}, 1 << 3)), "b");
+    a->SetActive(false);
+    EXPECT_EQ(Names(Physics::AtPoint({0, 0})), "b");
+}
+
+TEST_F(PhysicsTest, ATriggersContactsBeginAndEndOnceOnBothSides) {
+    const Node can = canvas.Child("can");
+    const Node part = canvas.Child("part").At(90, 0);
+    const Ref<ContactSpy> canSpy = can.Add<ContactSpy>();
+    const Ref<ContactSpy> partSpy = part.Add<ContactSpy>();
+    can.Add<BoxCollider>();
+    part.Add<CircleCollider>();
+    Frame();
+    EXPECT_EQ(canSpy->heard, "");
+    can.Get<Collider>()->isTrigger = true;
+    for (const float x : {90, 80, 110, 0}) {
+        part.At(x, 0);
+        Frame();
+    }
+    EXPECT_EQ(partSpy->heard, "+can-can+can");
+    part->DestroyNow();
+    Run(0.1);
+    EXPECT_EQ(canSpy->heard, "+part-part+part-?");
+}
+
+}  // namespace
+}  // namespace shop
