@@ -2,6 +2,7 @@
 
 #include "content/kit/arrow_slide.h"
 #include "content/kit/effect_templates.h"
+#include "content/kit/lists.h"
 #include "content/kit/node.h"
 #include "content/scenes/hall/hall_scene.h"
 #include "content/scenes/loading/loading_scene.h"
@@ -20,6 +21,7 @@ Catalog MakeCatalog() {
     AddTitleScene(catalog);
     AddLoadingScene(catalog);
     AddHallScene(catalog);
+    AddListTemplates(catalog);
     return catalog;
 }
 
