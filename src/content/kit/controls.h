@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/kit/node.h"
+#include "ui/buttons/button_package.h"
+#include "ui/progress_bar.h"
+
+namespace shop::content {
+
+/// The scene's bar, which drops in at the top centre: 460 by 80 units, with its middle 56 from the edge.
+Ref<ProgressBar> AddProgressBar(Node canvas);
+
+enum class MenuExits { HallAndTitle, TitleOnly };
+
+/// The menu, in the top left 130 units. It folds out downwards, with its exits and the music button.
+Ref<ButtonPackage> AddMenu(Node canvas, MenuExits exits = MenuExits::HallAndTitle);
+
+/// Starts "title", "hall", "games" or "wardrobe" with the scene.
+Node AddMusic(std::string tune);
+
+}  // namespace shop::content
