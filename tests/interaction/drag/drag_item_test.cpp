@@ -1,6 +1,8 @@
 #include "content/kit/draggable.h"
+#include "content/kit/feedback.h"
 #include "interaction/drag/drag_companions.h"
 #include "interaction/drag/drag_guides.h"
+#include "interaction/hints/guide.h"
 #include "support/game_test.h"
 
 namespace shop {
@@ -29,6 +31,7 @@ protected:
     void BuildWith(
         int targetCount, const std::function<void()>& adjust = [] {}) {
         Build([&] {
+            content::AddFeedback(canvas);
             for (int i = 0; i < targetCount; ++i) {
                 targets.push_back(canvas.Child("Target").At(400, 250 * static_cast<float>(i - 1)));
                 targets.back()->Add<DragItemAnimLauncher>();
@@ -335,6 +338,37 @@ TEST_F(DragItemTest, CompanionsTellTapsFromDragsAndSpaceTheirSound) {
     }
     EXPECT_EQ(pickUps, 2);
     EXPECT_EQ(TimesPlayed("pop"), 1);
+}
+
+TEST_F(DragItemTest, TheHandShowsTheItemAndThenItsNearestTarget) {
+    BuildWith(3, [&] { piece.Add<DragItemGuide2>(); });
+    const Ref<SceneObject> hand = Guide::instance()->hand;
+    Run(1);
+    EXPECT_FALSE(hand->IsActive());
+    Run(0.4);
+    EXPECT_TRUE(hand->IsActive() && Near(hand->Position(), piece->Position()));
+    finger.Down(piece);
+    EXPECT_TRUE(hand->IsActive() && Near(hand->Position(), targets[1]->Position()));
+    finger.Up();
+    EXPECT_FALSE(hand->IsActive());
+}
+
+TEST_F(DragItemTest, AHintWithoutAnItemSaysSoAndStaysStill) {
+    Build([&] { canvas.Child("Lonely").Add<DragItemGuide>(); });
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Dragitem is null"});
+    EXPECT_FALSE(Tween::IsAnyRunning(canvas->Child(0)));
+}
+
+TEST_F(DragItemTest, ItsMarkAppearsOnceTheStarsHaveFlown) {
+    BuildWith(1, [&] {
+        item->MarkWhenFinish = true;
+        piece.Child("Mark");
+    });
+    finger.Drag(piece, targets[0]);
+    Run(2.5);
+    EXPECT_EQ(item->mark->Get<AlphaGroup>()->alpha, 0);
+    Run(1.3);
+    EXPECT_EQ(item->mark->Get<AlphaGroup>()->alpha, 1);
 }
 
 TEST_F(DragItemTest, CannotBeReachedUntilItsDoorHasFaded) {
