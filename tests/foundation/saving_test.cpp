@@ -1,0 +1,141 @@
+#include <fstream>
+
+#include "foundation/saving/display_sl.h"
+#include "foundation/saving/game_object_sl.h"
+#include "foundation/saving/player_save_data.h"
+#include "foundation/saving/saved_files.h"
+#include "support/game_test.h"
+
+namespace shop {
+namespace {
+
+class SavingTest : public GameTest {
+protected:
+    Ref<GameObjectSL> Table() {
+        const auto table = canvas.Add<GameObjectSL>();
+        table->itemParent = canvas.Child("Table");
+        table->prefabs = {Node::Template("Cup"), Node::Template("碗")};
+        return table;
+    }
+
+    /// A painting of 3 x 3 pixels that is saved as 2 x 4, with a red one at its bottom left.
+    Ref<Texture2DSL> Painting() {
+        const auto painting = canvas.Add<Texture2DSL>();
+        painting->image = canvas.Add<Image>();
+        painting->image->picture = Picture::FromBitmap({3, 3, {255, 255, 255, 255}});
+        painting->image->picture.SetPixel(0, 0, kRed);
+        painting->width = 2;
+        painting->height = 4;
+        return painting;
+    }
+
+    static constexpr Color kRed{1, 0, 0, 1};
+    const std::filesystem::path folder = Devices::Current().dataFolder;
+};
+
+TEST_F(SavingTest, ShownItemsComeBackByPositionOrByName) {
+    for (const auto& [byIndex, text] : {std::pair{true, "0|3|"}, {false, "hat|bag|"}}) {
+        const Node outfit = canvas.Child("Outfit");
+        outfit.Child("hat");
+        outfit.Child("bow").Inactive();
+        outfit.Child("cape").Faded(0.5f);
+        outfit.Child("bag");
+        const auto record = outfit.Add<DisplaySL>();
+        record->keyName = text;
+        record->saveWithIndex = byIndex;
+        record->displayParents = {outfit};
+        record->Init();
+        record->Load();
+        record->Save();
+        EXPECT_EQ(record->GetSaveList(), text);
+
+        for (const auto& item : record->displayItems) item->SetActive(!item->IsActiveSelf());
+        record->Load();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(outfit->Child(i)->IsActiveSelf(), i == 0 || i == 3) << i;
+    }
+}
+
+TEST_F(SavingTest, PlacedObjectsComeBackInTheNextRun) {
+    auto table = Table();
+    for (const char* name : {"Lost", "碗"}) {
+        const Node item = Node(table->itemParent).Child("Item").At(10.1f, -20).Turned(30).Scaled(2);
+        item.Add<GameObjectInfo>()->valueName = name;
+    }
+    table->Save();
+    Restart();
+    table = Table();
+    table->Load();
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"找不到预制件:Lost"});
+    ASSERT_EQ(table->itemParent->ChildCount(), 1);
+    const auto bowl = GameObjectInfoJson::FromGameObject(table->itemParent->Child(0));
+    EXPECT_EQ(bowl.name, "碗");
+    EXPECT_EQ(bowl.localPos, Vec3(10.1f, -20, 0));
+    EXPECT_EQ(bowl.localAngle, Vec3(0, 0, 30));
+    EXPECT_EQ(bowl.localScale, Vec3(2));
+}
+
+TEST_F(SavingTest, DamagedRecordsAreSkippedAndDamagedFieldsKeepTheirDefaults) {
+    const auto table = Table();
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    Prefs::SetText(table->saveKey,
+                   "{\"name\":|$|\xff|$|[1]|$|" + deep +
+                       R"(|$|{"name":"Cup","localPos":{"x":1e300,"y":4,"z":"a"},"localScale":7})");
+    table->Load();
+    ASSERT_EQ(table->itemParent->ChildCount(), 1);
+    EXPECT_EQ(table->itemParent->Child(0)->LocalPosition(), Vec3(0, 4, 0));
+    EXPECT_EQ(table->itemParent->Child(0)->LocalScale(), Vec3(1));
+}
+
+TEST_F(SavingTest, ThePassedLevelOnlyRisesAndFirstCoinsComeOnce) {
+    PlayerSaveData::SetPassedLevel(5);
+    PlayerSaveData::SetPassedLevel(3);
+    EXPECT_EQ(PlayerSaveData::GetPassedLevel(), 5);
+    PlayerSaveData::ClearPassedLevel();
+    EXPECT_EQ(PlayerSaveData::GetPassedLevel(), -1);
+
+    PlayerSaveDataEx::CoinInit();
+    EXPECT_EQ(PlayerSaveDataEx::GetCoin(), 500);
+    PlayerSaveDataEx::SetCoin(-4);
+    PlayerSaveDataEx::CoinInit();
+    EXPECT_EQ(PlayerSaveDataEx::GetCoin(), 0);
+    EXPECT_EQ((SaveData{1, 1, 1, 1, 1, 1, 0}.GetRandomNewLevel()), 7);
+}
+
+TEST_F(SavingTest, APictureIsSavedFromItsBottomLeftCorner) {
+    const auto painting = Painting();
+    painting->SaveTexture();
+    painting->LoadTexture();
+    const Picture loaded = painting->image->picture;
+    EXPECT_EQ(loaded.Size(), Vec2(2, 4));
+    EXPECT_EQ(loaded.GetPixel(0, 0), kRed);
+    EXPECT_EQ(loaded.GetPixel(1, 2), kWhite);
+    EXPECT_EQ(loaded.GetPixel(1, 3), kClear);
+}
+
+TEST_F(SavingTest, APictureThatCannotBeWrittenOrWouldLeaveItsFolderIsAnError) {
+    Devices::Current().dataFolder = folder / "data";
+    std::filesystem::create_directories(folder / "data/Blocked.png");
+    const auto painting = Painting();
+    for (const std::string& name :
+         {std::string("Blocked"), std::string("../Out"), (folder / "Out").string()}) {
+        painting->picName = name;
+        const int linesBefore = TimesLogged("");
+        painting->SaveTexture();
+        EXPECT_EQ(TimesLogged(""), linesBefore + 1) << "only the error is logged";
+        painting->LoadTexture();
+        EXPECT_EQ(TakeErrors().size(), 2u) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "Out.png"));
+    EXPECT_EQ(painting->image->picture.Size(), Vec2(3));
+}
+
+TEST_F(SavingTest, ASettingIsReadByItsName) {
+    Devices::Current().assetFolder = folder;
+    std::ofstream(folder / "configuration.txt") << "speed = 3\r\n\r\n名字=小店\r\n";
+    EXPECT_EQ(TxtHandle::TxtReadStr("speed"), "3");
+    EXPECT_EQ(TxtHandle::TxtReadStr("名字"), "小店");
+    EXPECT_FALSE(TxtHandle::TxtReadStr("小店"));
+}
+
+}  // namespace
+}  // namespace shop
