@@ -65,7 +65,7 @@ RubTask AddRubTask(Node parent, std::string name, const RubTaskPlan& plan) {
     // It fades rather than shrinks, because the tool is still under the finger as it leaves.
     const Node holder = task.root.Child("Holder").At(plan.toolAt);
     holder.Add<ViewItemDisplay>()->displayAnimType = DisplayAnimType::Fade;
-    holder.Art("Glow", "ui/glow").Tinted(palette::kButter);
+    holder.Art("Glow", "ui/glow").Tinted(palette::kCream);
     task.tool = holder.Art("Tool", plan.tool.picture)
                     .Pivot(plan.tool.workingEnd.x, plan.tool.workingEnd.y)
                     .Touchable();

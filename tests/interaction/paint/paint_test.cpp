@@ -1,7 +1,7 @@
+#include "content/kit/controls.h"
 #include "interaction/paint/paint_tasks.h"
 #include "interaction/steps/follow_mouse.h"
 #include "support/game_test.h"
-#include "support/plain_progress_bar.h"
 
 namespace shop {
 namespace {
@@ -21,7 +21,7 @@ class PaintTest : public GameTest {
 protected:
     void BuildEasel(const std::function<void()>& describeLayers) {
         Build([&] {
-            AddPlainProgressBar(canvas);
+            content::AddProgressBar(canvas);
             board = canvas.Child("Board").At(100, 50);
             board.Add<BoxCollider>()->size = Vec2{kSide + 40};
             board.Add<TriggerActivation>();

@@ -1,10 +1,10 @@
+#include "content/kit/controls.h"
 #include "content/kit/feedback.h"
 #include "content/kit/rub_task.h"
 #include "interaction/hints/guide.h"
 #include "interaction/rubbing/touch_btn.h"
 #include "interaction/steps/ui_interactive_manager.h"
 #include "support/game_test.h"
-#include "support/plain_progress_bar.h"
 
 namespace shop {
 namespace {
@@ -14,7 +14,7 @@ protected:
     void BuildRoom(const std::function<void()>& describe) {
         Build([&] {
             describe();
-            AddPlainProgressBar(canvas);
+            content::AddProgressBar(canvas);
             content::AddFeedback(canvas);
         });
     }

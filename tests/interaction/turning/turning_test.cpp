@@ -1,7 +1,7 @@
+#include "content/kit/controls.h"
 #include "interaction/turning/rotate_btn.h"
 #include "interaction/turning/rotating_touch_control.h"
 #include "support/game_test.h"
-#include "support/plain_progress_bar.h"
 
 namespace shop {
 namespace {
@@ -10,7 +10,7 @@ class TurningTest : public GameTest {
 protected:
     void BuildScrew() {
         Build([&] {
-            AddPlainProgressBar(canvas);
+            content::AddProgressBar(canvas);
             area = canvas.Child("Area").Sized(300, 300).Touchable();
             screw = area.Add<RotatingTouchControl>();
             screw->rotateItem = canvas.Child("Screw");
