@@ -4,6 +4,7 @@
 #include "content/kit/effect_templates.h"
 #include "content/kit/lists.h"
 #include "content/kit/node.h"
+#include "content/opening_day.h"
 #include "content/scenes/hall/hall_scene.h"
 #include "content/scenes/loading/loading_scene.h"
 #include "content/scenes/title/title_scene.h"
@@ -25,7 +26,8 @@ Catalog MakeCatalog() {
     return catalog;
 }
 
-void OpenFirstScene(std::string_view scene, std::string_view /*mode*/) {
+void OpenFirstScene(std::string_view scene, std::string_view mode) {
+    PrepareDayFor(scene, mode);
     SceneLoader::Open(scene.empty() ? "Start" : scene);
 }
 

@@ -65,7 +65,8 @@ void SupermarketGameManager::OnCreate() {
     }
 }
 
-void SupermarketGameManager::OnStart() {
+void SupermarketGameManager::StartNow() {
+    if (std::exchange(started_, true)) return;
     CloseWith(goldIsNotEnoughCloseBtn, goldIsNotEnoughView);
     CloseWith(goldConfirmViewCloseBtn, goldConfirmView);
     currentPartIndex = kNoDay;

@@ -99,6 +99,9 @@ public:
     std::string dressUpSaveDataKey = "SuperMarketDressUpSaveData";
     Event<> finEvent;
 
+    /// Starts it ahead of its first frame, for a day that is set up before any scene is open.
+    void StartNow();
+
     // The day
 
     /// Begins a new day, with full shelves and one cleaning task.
@@ -162,11 +165,12 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
+    void OnStart() override { StartNow(); }
 
     void Settle(int takingsFactor);
     void CommitUpgrade(std::string_view itemName, int oldLevel, int price);
 
+    bool started_ = false;
     // The hall repeats a step that the child left in the middle of; these keep it from counting twice.
     bool dayCounted_ = false;
     bool customerGone_ = false;
