@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/kit/arrow_slide.h"
+#include "content/kit/counter_goods.h"
 #include "content/kit/effect_templates.h"
 #include "content/kit/lists.h"
 #include "content/kit/node.h"
@@ -19,6 +20,7 @@ Catalog MakeCatalog() {
     AddSoundGroups(catalog);
     AddEffectTemplates(catalog);
     AddArrowSlides(catalog);
+    AddGoodsPictures(catalog);
     AddTitleScene(catalog);
     AddLoadingScene(catalog);
     AddHallScene(catalog);
