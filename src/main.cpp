@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "content/adverts/card_ad_plugin.h"
 #include "content/content.h"
 #include "desktop/folders.h"
 #include "desktop/mixer_speaker.h"
@@ -23,6 +24,7 @@ int Main(int argc, char** argv) {
     AppSetup setup = MakeSetup(options, std::move(catalog));
     setup.devices.graphics = window.Graphics();
     setup.devices.speaker = desktop::OpenSpeaker(setup.devices.assetFolder);
+    setup.devices.adPlugin = std::make_shared<content::CardAdPlugin>(options.placeholderAdverts);
     setup.devices.openLink = desktop::OpenLink;
     setup.screenSize = window.PixelSize();
 

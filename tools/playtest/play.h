@@ -10,6 +10,9 @@ namespace shop::playtest {
 
 class Player;
 
+/// What the player does with a rewarded video, in whichever scene it comes up.
+enum class Videos { ByChance, Watch, CloseEarly };
+
 /// One way to start a scene, which `playtest scenes` plays to its end in a run of its own.
 struct Case {
     std::string mode = {};   ///< As `--mode`.
@@ -19,6 +22,7 @@ struct Case {
     std::function<void()> prepare = {};
     /// Asked between moves. Without it the case is over once the game has left the scene.
     std::function<bool(Player&)> finished = {};
+    Videos videos = Videos::ByChance;
 };
 
 /// How to play a scene.

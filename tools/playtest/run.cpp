@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "content/adverts/card_ad_plugin.h"
 #include "content/content.h"
 #include "desktop/graphics.h"
 #include "desktop/mixer_speaker.h"
@@ -102,6 +103,7 @@ void Run::Launch() {
     Devices& devices = setup.devices;
     devices.graphics = desktop::MakeHeadlessGraphics(devices.assetFolder);
     devices.speaker = std::make_shared<Listener>(sounds);
+    devices.adPlugin = std::make_shared<content::CardAdPlugin>(settings_.options.placeholderAdverts);
     devices.openLink = [](const std::string& link) { Log::Info(Format("would open {}", link)); };
     if (!settings_.language.empty()) devices.systemLanguage = settings_.language;
     setup.log.write = [this, print = setup.log.write](LogLevel level, std::string_view message) {

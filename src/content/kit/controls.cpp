@@ -57,6 +57,12 @@ Ref<ButtonPackage> AddMenu(Node canvas, MenuExits exits) {
     return menu;
 }
 
+Node AddBackKey(BackActionType action) {
+    const Node key = Node::Root("BackKey");
+    key.Add<BackBtnAction>()->backActionType = action;
+    return key;
+}
+
 Node AddMusic(std::string tune) {
     const Node music = Node::Root("Music");
     music.Add<BGSoundPlay>()->BGMusic = std::move(tune);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/node.h"
+#include "foundation/title/back_key.h"
 #include "ui/buttons/button_package.h"
 #include "ui/progress_bar.h"
 
@@ -13,6 +14,9 @@ enum class MenuExits { HallAndTitle, TitleOnly };
 
 /// The menu, in the top left 130 units. It folds out downwards, with its exits and the music button.
 Ref<ButtonPackage> AddMenu(Node canvas, MenuExits exits = MenuExits::HallAndTitle);
+
+/// Gives the back key its meaning. Every scene needs one.
+Node AddBackKey(BackActionType action = BackActionType::BackToMap);
 
 /// Starts "title", "hall", "games" or "wardrobe" with the scene.
 Node AddMusic(std::string tune);

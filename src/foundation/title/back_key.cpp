@@ -1,0 +1,39 @@
+#include "foundation/title/back_key.h"
+
+#include <utility>
+
+#include "platform/ads/native_ad_plugin.h"
+
+namespace shop {
+namespace {
+
+struct ExitAttempts {
+    bool noneYet = true;
+};
+
+void OfferToLeave() {
+    if (std::exchange(GameSceneRunManager::IsFirstClickExitBtn(), false)) {
+        Log::Info("Ombrel ShowCommon");
+        NativeAdPlugin::Current().ShowCommon();
+    } else {
+        Log::Info("Ombrel ShowExit");
+        NativeAdPlugin::Current().ShowExit();
+    }
+}
+
+}  // namespace
+
+void BackBtnAction::OnFrame() {
+    if (!Input::KeyWentDown(Key::Back)) return;
+    switch (backActionType) {
+        case BackActionType::ExitGame: OfferToLeave(); break;
+        case BackActionType::BackToMap: SceneLoader::Load("Map"); break;
+        case BackActionType::BackToStart: SceneLoader::Load("Start"); break;
+    }
+}
+
+bool& GameSceneRunManager::IsFirstClickExitBtn() {
+    return RunState<ExitAttempts>().noneYet;
+}
+
+}  // namespace shop
