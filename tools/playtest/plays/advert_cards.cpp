@@ -8,7 +8,7 @@ using content::AdvertCard;
 
 bool WillWatch(Player& player) {
     const Videos habit = player.CurrentCase().videos;
-    return habit == Videos::ByChance ? player.Chance().Range(0, 2) == 0 : habit == Videos::Watch;
+    return habit == Videos::ByChance ? player.Chance().Int(0, 1) == 0 : habit == Videos::Watch;
 }
 
 void Move(Player& player) {
