@@ -32,14 +32,9 @@ void Texture2DSL::SaveTexture() {
         Log::Error(Format("cannot save \"{}\" as a picture of {} x {}", picName, width, height));
         return;
     }
-    const Devices& devices = Devices::Current();
-    const std::string png =
-        devices.graphics->EncodePng(BottomLeftCorner(image->picture.ToBitmap(), width, height));
-    if (png.empty()) {
-        Log::Error(Format("cannot encode \"{}\"", picName));
-    } else if (Files::Write(devices.dataFolder, picName + ".png", png)) {
-        Log::Info((devices.dataFolder / picName).string());
-    }
+    const std::filesystem::path& folder = Devices::Current().dataFolder;
+    const Bitmap corner = BottomLeftCorner(image->picture.ToBitmap(), width, height);
+    if (Files::WritePng(folder, picName + ".png", corner)) Log::Info((folder / picName).string());
 }
 
 void Texture2DSL::LoadTexture() {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/devices.h"
 
 namespace shop::Files {
 namespace {
@@ -52,6 +53,12 @@ bool Write(const fs::path& folder, const std::string& name, std::string_view byt
     fs::remove(draft, failure);
     Log::Error("cannot write " + path.string());
     return false;
+}
+
+bool WritePng(const fs::path& folder, const std::string& name, const Bitmap& bitmap) {
+    const std::string png = Devices::Current().graphics->EncodePng(bitmap);
+    if (png.empty()) Log::Error(Format("cannot encode \"{}\"", name));
+    return !png.empty() && Write(folder, name, png);
 }
 
 std::string LinkTo(const fs::path& file) {

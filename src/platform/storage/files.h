@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/draw/bitmap.h"
+
 /// Whole files, by a folder and a name below it. A name that would lead out of the folder is refused. Nothing
 /// here throws: each failure is an error in the log.
 namespace shop::Files {
@@ -14,6 +16,8 @@ std::optional<std::string> Read(const std::filesystem::path& folder, const std::
 /// An earlier file of that name is replaced only once the new one is complete.
 [[nodiscard]] bool Write(const std::filesystem::path& folder, const std::string& name,
                          std::string_view bytes);
+
+[[nodiscard]] bool WritePng(const std::filesystem::path& folder, const std::string& name, const Bitmap& bitmap);
 
 /// The "file://" address at which a browser finds the file.
 std::string LinkTo(const std::filesystem::path& file);

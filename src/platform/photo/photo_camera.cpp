@@ -1,0 +1,51 @@
+#include "platform/photo/photo_camera.h"
+
+#include "platform/core/log.h"
+#include "platform/devices.h"
+#include "platform/draw/display.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/files.h"
+#include "platform/ui/canvas.h"
+
+namespace shop {
+namespace {
+
+std::string FreePhotoName(const std::filesystem::path& folder) {
+    std::error_code reportedOnWriting;
+    for (int number = 1;; ++number) {
+        std::string name = Format("photos/photo-{:03}.png", number);
+        if (!std::filesystem::exists(folder / name, reportedOnWriting)) return name;
+    }
+}
+
+}  // namespace
+
+void PhotoCamera::Export() {
+    if (!photo_ || exported_) return;
+    const std::filesystem::path& folder = Devices::Current().dataFolder;
+    exported_ = Files::WritePng(folder, FreePhotoName(folder), photo_.ToBitmap());
+    if (exported_) onExported.Raise();
+}
+
+void PhotoCamera::OnLateFrame() {
+    if (!std::exchange(wanted_, false)) return;
+    photo_ = Picture::FromBitmap(CaptureWithoutControls());
+    exported_ = false;
+    onCaptureEnd.Raise();
+}
+
+Bitmap PhotoCamera::CaptureWithoutControls() const {
+    // They are made transparent, since switching them off would run their hooks and end their routines.
+    std::vector<std::pair<Ref<AlphaGroup>, float>> hidden;
+    for (const Ref<Canvas>& canvas : Scene::FindAll<Canvas>()) {
+        if (!controlsOrder || canvas->EffectiveOrder() < *controlsOrder) continue;
+        const Ref<AlphaGroup> group = canvas->Object()->GetOrAdd<AlphaGroup>();
+        hidden.emplace_back(group, std::exchange(group->alpha, 0.0f));
+    }
+    Bitmap screen;
+    Guarded("photo", [&] { screen = Display::Capture(); });
+    for (const auto& [group, alpha] : hidden) group->alpha = alpha;
+    return screen;
+}
+
+}  // namespace shop

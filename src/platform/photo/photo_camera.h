@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/event.h"
+#include "platform/draw/picture.h"
+#include "platform/scene/component.h"
+
+namespace shop {
+
+/// Photographs the screen, and holds the last photo.
+class PhotoCamera : public Extends<PhotoCamera> {
+public:
+    /// What is sorted at this order or in front of it is a control, and stays out of the photo.
+    std::optional<int> controlsOrder;
+    Event<> onCaptureEnd;
+    /// Only once the file is really there.
+    Event<> onExported;
+
+    /// Takes the photo late in this frame.
+    void Capture() { wanted_ = true; }
+    /// Empty until one has been taken.
+    const Picture& Photo() const { return photo_; }
+    /// Saves the photo, once, under the next free number in the data folder's "photos".
+    void Export();
+
+private:
+    void OnLateFrame() override;
+    Bitmap CaptureWithoutControls() const;
+
+    Picture photo_;
+    bool wanted_ = false;
+    bool exported_ = false;
+};
+
+}  // namespace shop
