@@ -17,7 +17,8 @@ std::optional<std::string> Read(const std::filesystem::path& folder, const std::
 [[nodiscard]] bool Write(const std::filesystem::path& folder, const std::string& name,
                          std::string_view bytes);
 
-[[nodiscard]] bool WritePng(const std::filesystem::path& folder, const std::string& name, const Bitmap& bitmap);
+[[nodiscard]] bool WritePng(const std::filesystem::path& folder, const std::string& name,
+                            const Bitmap& bitmap);
 
 /// The "file://" address at which a browser finds the file.
 std::string LinkTo(const std::filesystem::path& file);
