@@ -8,6 +8,7 @@
 #include "content/opening_day.h"
 #include "content/scenes/hall/hall_scene.h"
 #include "content/scenes/loading/loading_scene.h"
+#include "content/scenes/shelves/shelf_scenes.h"
 #include "content/scenes/title/title_scene.h"
 #include "content/sound_groups.h"
 
@@ -24,6 +25,7 @@ Catalog MakeCatalog() {
     AddTitleScene(catalog);
     AddLoadingScene(catalog);
     AddHallScene(catalog);
+    AddShelfScenes(catalog);
     AddListTemplates(catalog);
     return catalog;
 }

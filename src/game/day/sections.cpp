@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/text_tools.h"
+
 namespace shop {
 namespace {
 
@@ -52,6 +54,12 @@ const std::array<Section, Section::kCount>& Section::All() {
 
 const Section* Section::WithKey(std::string_view key) {
     const auto* const found = std::ranges::find(kSections, key, &Section::key);
+    return found == kSections.end() ? nullptr : found;
+}
+
+const Section* Section::WithKeyInAnyCase(std::string_view key) {
+    const auto* const found = std::ranges::find(kSections, ToLower(key),
+                                                [](const Section& section) { return ToLower(section.key); });
     return found == kSections.end() ? nullptr : found;
 }
 

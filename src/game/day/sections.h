@@ -17,6 +17,7 @@ struct Section {
     static const std::array<Section, kCount>& All();
     /// Null for any other key.
     static const Section* WithKey(std::string_view key);
+    static const Section* WithKeyInAnyCase(std::string_view key);
 
     int Index() const { return static_cast<int>(this - All().data()); }
     /// The names of the goods on its shelf.

@@ -1,0 +1,139 @@
+#include "content/scenes/shelves/shelf_games.h"
+
+#include "content/kit/buttons.h"
+#include "content/kit/customer_figure.h"
+#include "content/kit/labels.h"
+#include "content/kit/lists.h"
+#include "content/kit/panels.h"
+#include "platform/ui/layout.h"
+#include "ui/animation/looping_anims.h"
+
+namespace shop::content {
+namespace {
+
+using namespace shelf_plan;
+
+constexpr Vec2 kWishSize{124, 144};
+constexpr Vec2 kTableSize{700, 136};
+constexpr Vec2 kTagSize{168, 112};
+
+void Pulse(Node node) {
+    const Ref<UIScaleAnim> pulse = node.Add<UIScaleAnim>();
+    pulse->scaleMin = Vec3{0.94f};
+    pulse->scaleMax = Vec3{1.08f};
+    pulse->durationMin = pulse->durationMax = 0.5f;
+}
+
+/// A slot that shows one of the shelf's pieces at `size`.
+Node AddPictureSlot(Node parent, const Shelf& shelf, float size) {
+    return parent.Child("Sample").Scaled(size / shelf.pieceSize);
+}
+
+Ref<RequirementDisplayItem> AddWish(Node list, const Shelf& shelf) {
+    const Node wish = list.Panel("Wish", "ui/slot", kWishSize);
+    const Ref<RequirementDisplayItem> row = wish.Add<RequirementDisplayItem>();
+    row->imageSlot = AddPictureSlot(wish, shelf, 96).At(0, 17);
+    row->numTxt = wish.Label("Count", "", 38).At(0, -46).Get<Text>();
+    wish.Add<ShoppingBasketCtrl>()->slot = wish.Child("Bought").At(0, 17);
+    row->mark = wish.Art("Tick", "ui/tick").At(14, -34);
+    return row;
+}
+
+Node AddWishList(Node parent, const Shelf& shelf, Ref<ShoppingGame> game) {
+    const Node list = parent.Child("WishList").At(kSideX, 178);
+    // The bubble grows upwards from its tail, with its rows.
+    const Node bubble = list.Panel("Bubble", "ui/thought_bubble", {300, 336}).Pivot(0.5f, 0).At(0, -168);
+    list.Art("Tail", "ui/thought_tail").At(-108, -200).Mirrored();
+    const Ref<GridLayout> grid = bubble.Add<GridLayout>();
+    grid->cellSize = kWishSize;
+    grid->columns = 2;
+    grid->spacing = Vec2{8};
+    grid->padding = Vec2{20};
+    grid->fitToChildren = true;
+    for (int row = 0; row < ShoppingGame::kMostKinds; ++row) {
+        game->requirementDisplayItems.push_back(AddWish(bubble, shelf));
+    }
+    return list;
+}
+
+Node PriceTagTemplate(const Shelf& shelf) {
+    const Node tag = Node::Template("PriceTag").Sized(kTagSize);
+    const Ref<ReplenishmentDisplayItems> row = tag.Add<ReplenishmentDisplayItems>();
+    row->imageSlot = AddPictureSlot(tag, shelf, 100).At(-32, 2);
+    const Node label = tag.Art("Label", "shelves/price_label").At(46, -18);
+    row->numTxt = label.Label("Price", "", 28).At(5, 1).Get<Text>();
+    row->mark = label.Art("Tick", "ui/tick");
+    return tag;
+}
+
+void AddTable(Node parent, const Shelf& shelf, Ref<ReplenishmentGame> game) {
+    const Node tray = parent.Panel("Table", "ui/tray", kTableSize + Vec2{24, 0}).At(kBayX[1], -222);
+    game->uiView = MakePopUp(tray);
+    game->table = MakePagedTable(tray.Child("Pages").Sized(kTableSize), {0, 66});
+    game->table->leftBtn =
+        AddRoundButton(tray, "Earlier", "back", ButtonColor::Sky).At(-410, 0).Get<Button>();
+    game->table->rightBtn = AddRoundButton(tray, "Later", "next", ButtonColor::Sky).At(410, 0).Get<Button>();
+    game->tableSlotParent = game->table->content;
+
+    const Node page = Node::Template("Page");
+    MakeTablePage(page)->content->Add<RowLayout>();
+    game->tablePrefab = page;
+    game->prefab = PriceTagTemplate(shelf);
+}
+
+void AddOffer(Node parent, Ref<ReplenishmentGame> game) {
+    const Node card = AddPopUp(parent, "Offer", {284, 320}).At(kSideX, 180);
+    card.Art("Van", "shelves/delivery_van").At(0, 74);
+    LocalLabel(card, "Text", {"Free delivery", "免费补货"}, 30).At(0, -6);
+    game->guangGaoView = card.Get<ViewItemDisplay>();
+    game->guangGaoCancelBtn =
+        AddRoundButton(card, "Decline", "close", ButtonColor::Tomato).At(-60, -82).Get<Button>();
+    game->guangGaoCommitBtn =
+        AddRoundButton(card, "Watch", "video", ButtonColor::Grape).At(60, -82).Get<Button>();
+    game->uiView->finishDelegate.Bind({card, [offer = game->guangGaoView] { offer->Show(true); }});
+}
+
+}  // namespace
+
+Ref<ShoppingGame> AddShopping(const Shelf& shelf) {
+    const Node root = shelf.canvas.Layer("Shopping");
+    const Ref<ShoppingGame> game = root.Add<ShoppingGame>();
+    root.Add<WishListHint>();
+    game->shoppingItemParent = shelf.furniture;
+
+    const Node customer = root.Child("Customer").At(kSideX + 10, -170);
+    AddCustomerFigure(customer).looks.Scaled(1.05f);
+    game->guKeView = MakePopUp(customer, DisplayAnimType::MoveRight);
+
+    const Node list = AddWishList(root, shelf, game);
+    game->requirementView = MakePopUp(list);
+    // Goods that have no row are refused by the list as a whole.
+    const Node middle = list.Child("Refusal").At(-30, -50);
+    game->gouWuLan = middle.Add<ShoppingBasketCtrl>();
+    for (const Ref<DragItem>& piece : shelf.furniture->GetAllInChildren<DragItem>())
+        piece->ChangeTarget(middle);
+    return game;
+}
+
+Ref<ReplenishmentGame> AddRestocking(const Shelf& shelf) {
+    const Node root = shelf.canvas.Layer("Restocking");
+    const Ref<ReplenishmentGame> game = root.Add<ReplenishmentGame>();
+    game->goodsParent = shelf.furniture;
+    for (const ShelfRow& row : shelf.Rows()) {
+        const Node marker = row.root.Child(std::string{row.goods}).At(0, 16).Inactive();
+        Pulse(marker.Art("OutOfStock", "shelves/out_of_stock"));
+        game->queHuoGuideList.push_back(marker);
+    }
+
+    root.Art("Delivery", "shelves/trolley").At(kSideX + 30, -156);
+    AddTable(root, shelf, game);
+    AddOffer(root, game);
+
+    const Node next = AddRoundButton(root, "Next", "next").At(kSideX, 150).Scaled(1.4f);
+    Pulse(FaceOf(next));
+    MakePopUp(next);
+    game->nextBtn = next.Get<Button>();
+    return game;
+}
+
+}  // namespace shop::content

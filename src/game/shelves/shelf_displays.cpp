@@ -1,0 +1,28 @@
+#include "game/shelves/shelf_displays.h"
+
+#include "game/day/sections.h"
+
+namespace shop {
+
+void SetAllActive(const Refs<SceneObject>& objects, bool active) {
+    for (const Ref<SceneObject>& object : objects) {
+        if (object) object->SetActive(active);
+    }
+}
+
+void GoodsLockDisplayCtrl::Init() {
+    const Section* section = Section::WithKey(key);
+    const int level = section ? (*SupermarketGameManager::Instance()).*section->level : 0;
+    SetAllActive(lv2GOs, level >= 1);
+    SetAllActive(lock2s, level < 1);
+    SetAllActive(lv3GOs, level >= 2);
+    SetAllActive(lock3s, level < 2);
+}
+
+void ShelfDressing::Dress(bool on) const {
+    if (Scene::IsClosing()) return;
+    SetAllActive(shown, on);
+    SetAllActive(hidden, !on);
+}
+
+}  // namespace shop

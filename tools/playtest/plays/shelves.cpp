@@ -1,0 +1,109 @@
+#include "content/opening_day.h"
+#include "game/day/sections.h"
+#include "game/minigames/restocking/replenishment_game.h"
+#include "game/minigames/shopping/shopping_game.h"
+#include "playtest/player.h"
+
+// Shopping and restocking. A shelf that is being cleaned is left to the plays of the cleaning games.
+
+namespace shop::playtest {
+namespace {
+
+void Shop(Player& player) {
+    const Ref<ShoppingGame> game = player.Find<ShoppingGame>();
+    for (const Ref<ShoppingDragItem>& piece : game->shoppingDragItems) {
+        const Ref<SceneObject> object = piece->Object();
+        if (!object->Get<DragItem>()->isActive || !game->ItemCheck(object->name)) continue;
+        if (!player.CanTouch(object)) continue;
+        player.Shot("wishes");
+        player.TryDrag(object, game->RowOf(object->name)->Object());
+        player.Wait(0.6);
+        player.Shot("bought");
+        return;
+    }
+}
+
+void Restock(Player& player) {
+    const Ref<ReplenishmentGame> game = player.Find<ReplenishmentGame>();
+    if (player.CurrentCase().label == "video" && player.CanTouch(game->guangGaoCommitBtn->Object())) {
+        player.Wait(1);
+        player.TryTap(game->guangGaoCommitBtn->Object());
+        player.WaitUntil("the free delivery", [&] { return game->dragItems.front()->targetTrans().empty(); });
+        player.Wait(0.5);
+        player.Shot("delivered");
+    }
+
+    bool gapsLeft = false;
+    for (const Ref<DragItem>& item : game->dragItems) {
+        if (item->targetTrans().empty()) continue;
+        if (!item->isActive) return;
+        gapsLeft = true;
+        if (!player.CanTouch(item->Object())) continue;
+        if (player.Once("a look round")) {
+            player.Wait(0.8);
+            return;
+        }
+        player.Shot("gaps");
+        player.TryDrag(item->Object(), item->Trigger()->guidePos);
+        player.Wait(0.3);
+        player.Shot("refilled");
+        return;
+    }
+    if (gapsLeft) {
+        // They are on another page.
+        player.TryTap(player.Sees("Table/Later") ? "Table/Later" : "Table/Earlier");
+        player.Wait(0.7);
+    } else {
+        player.TryTap(game->nextBtn->Object());
+    }
+}
+
+Case Visit(const Section& section, std::string mode, int level) {
+    return {.mode = std::move(mode),
+            .label = Format("level{}", level),
+            .prefs = {{std::string{section.levelKey}, level}}};
+}
+
+/// The newest kinds of the level have been sold: at the top level, more than one page of the table holds.
+Case RestockVisit(const Section& section, int level) {
+    Case visit = Visit(section, "BuHuo", level);
+    visit.prepare = [&section, level] {
+        content::PrepareDayFor(section.scene, "BuHuo");
+        const auto kinds = section.Goods();
+        const std::size_t onSale = std::min(kinds.size(), (kinds.size() + 2) / 3 * (level + 1));
+        std::string sold;
+        for (std::size_t kind = onSale - (level + 3); kind < onSale; ++kind) {
+            sold += Format("{}_1,", kinds[kind]);
+            if (kind % 2 == 0) sold += Format("{}_0,", kinds[kind]);
+        }
+        Prefs::SetText(section.key, sold);
+    };
+    return visit;
+}
+
+std::vector<Play> MakePlays() {
+    std::vector<Play> plays;
+    for (const Section& section : Section::All()) {
+        Play shopping{.scene = std::string{section.scene},
+                      .when = [](Player& player) { return static_cast<bool>(player.Find<ShoppingGame>()); },
+                      .move = Shop,
+                      .cases = {}};
+        Play restocking{
+            .scene = shopping.scene,
+            .when = [](Player& player) { return static_cast<bool>(player.Find<ReplenishmentGame>()); },
+            .move = Restock,
+            .cases = {}};
+        for (int level = 0; level <= Section::kTopLevel; ++level) {
+            shopping.cases.push_back(Visit(section, "GouWu", level));
+            restocking.cases.push_back(RestockVisit(section, level));
+        }
+        plays.push_back(std::move(shopping));
+        plays.push_back(std::move(restocking));
+    }
+    return plays;
+}
+
+const Registration kShelves(MakePlays());
+
+}  // namespace
+}  // namespace shop::playtest
