@@ -1,14 +1,192 @@
+#include <algorithm>
+
+#include "content/opening_day.h"
+#include "game/economy/upgrade_offer.h"
+#include "game/hall/chores.h"
+#include "game/hall/supermarket_display_ctrl.h"
+#include "interaction/drag/one_time_drop.h"
+#include "interaction/rubbing/rub_task.h"
 #include "playtest/player.h"
+#include "ui/panels/view_item_display.h"
 
 namespace shop::playtest {
 namespace {
 
-void Move(Player& player) {
-    player.Shot("hall");
-    player.TryTap("HomeButton");
+using Day = SupermarketGameManager;
+using Hall = SupermarketDisplayCtrl;
+
+constexpr int kDaysBetweenOutfits = 3;
+
+/// Taps the button if it can, after a picture of the hall once everything has arrived.
+bool Press(Player& player, Ref<SceneObject> button, const std::string& stage) {
+    if (!player.CanTouch(button)) return false;
+    if (player.Once(stage)) {
+        player.Wait(1);
+        player.Shot(stage);
+    }
+    player.TryTap(button);
+    return true;
 }
 
-const Registration kHall(Play{.scene = "Map", .move = Move});
+bool PressAnyOf(Player& player, Ref<SceneObject> pack, const std::string& stage) {
+    return std::ranges::any_of(pack->GetAllInChildren<Button>(), [&](Ref<Button> button) { return Press(player, button->Object(), stage); });
+}
+
+bool DoToolsChore(Player& player, const QingJieGongJuGame& chore) {
+    for (const auto& task : {chore.maBu, chore.tuoBa, chore.xiChenQi}) {
+        if (!task->isPlaying || !player.CanTouch(task->UI)) continue;
+        player.Wait(1);
+        player.Shot(task->Object()->Parent()->name);
+        if (const auto grip = player.Reach(task->UI)) {
+            player.Down(*grip);
+            player.MoveTo(task->triggerActivation);
+            player.Circle(task->triggerActivation, 35, 3.5);
+            player.Up();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool DoBasketChore(Player& player, const LanZiZhengLiGame& chore) {
+    for (const auto& basket : chore.dragItems) {
+        if (!basket || !player.CanTouch(basket->Object())) continue;
+        player.Wait(0.7);
+        player.Shot(Format("baskets{}", chore.index));
+        return basket && player.TryDrag(basket->Object(), basket->triggerPos);
+    }
+    return false;
+}
+
+/// The first section that the balance can raise; null when there is none.
+const Section* AffordableUpgrade(const Day& day) {
+    for (const Section& section : Section::All()) {
+        const int level = day.*section.level;
+        if (level < Section::kTopLevel && day.IsGoldCoinsEnough(section.upgradeCosts[level])) return &section;
+    }
+    return nullptr;
+}
+
+bool AnswerOffer(Player& player) {
+    const Ref<LvUpCheckView> offer = LvUpCheckView::Instance();
+    if (!offer->Object()->Get<ViewItemDisplay>()->isShowing()) return false;
+    player.Wait(0.8);
+    player.Shot(offer->commitBtn->interactable ? "offer" : "offer-too-dear");
+    if (player.TryTap(offer->commitBtn->Object())) {
+        player.Wait(2);
+        player.Shot("upgraded");
+    } else {
+        player.TryTap(player.Touchable("UpgradeOffer/ClearOfBanner/Card/CloseBtn"));
+        player.Wait(1);
+    }
+    return true;
+}
+
+bool Upgrade(Player& player, Hall& hall, const Day& day) {
+    const Section* wanted = AffordableUpgrade(day);
+    const Ref<SceneObject> toggle = hall.shengJiPackShowBtn->Object();
+    if (!hall.shengJiBtnPack->IsActive()) return wanted && player.TryTap(toggle);
+    if (wanted) {
+        Press(player, hall.UpgradeButton(*wanted)->Object(), "upgrades");
+    } else if (!player.Once("window shopping") || !PressAnyOf(player, hall.shengJiBtnPack, "upgrades")) {
+        player.TryTap(toggle);
+    }
+    return true;
+}
+
+void Prepare(Player& player, Hall& hall, const Day& day) {
+    if (Upgrade(player, hall, day) || PressAnyOf(player, hall.qingJieBtnPack, "morning")) return;
+    if (!player.CanTouch(hall.yunYingBtn->Object())) return;
+    const std::vector<std::string>& visited = player.Visited();
+    const bool justDressed = visited.size() > 1 && visited[visited.size() - 2] == "装扮";
+    if (day.tianShu % kDaysBetweenOutfits == 1 && !justDressed && player.TryTap(hall.huanZhuangBtn->Object())) return;
+    Press(player, hall.yunYingBtn->Object(), "ready");
+    player.Wait(1.6);
+    player.Shot("new-day");
+    player.Wait(2.6);
+    player.Shot("welcome");
+}
+
+void Move(Player& player) {
+    Hall& hall = *Hall::Instance();
+    const Day& day = *Day::Instance();
+    if (Press(player, player.Find("LaterBtn"), "rate-us") || AnswerOffer(player)) return;
+    if (player.TryTap(player.Touchable("Menu/CloseBtn"))) return;
+    if (!hall.btnPack->IsActive()) {
+        if (!DoToolsChore(player, *hall.qingJieGongJuGame)) DoBasketChore(player, *hall.lanZiZhengLiGame);
+    } else if (day.currentPartIndex < Day::kTrading) {
+        Prepare(player, hall, day);
+    } else if (day.currentPartIndex == Day::kTrading) {
+        if (!PressAnyOf(player, hall.gouMaiBtnPack, "serving")) PressAnyOf(player, hall.buHuoBtnPack, "restocking");
+    } else if (day.tianShu % 2 != 0 || !player.Once("video")) {
+        Press(player, hall.kuCunBtn->Object(), "summary");
+    } else if (player.WaitFor([&] { return player.CanTouch(hall.doubleGoldBtn->Object()); }, 2)) {
+        Press(player, hall.doubleGoldBtn->Object(), "summary");
+    }
+}
+
+/// What the last frame in the hall showed, so that each departure and each day is counted once.
+struct Seen {
+    Ref<Day> day;
+    int customersLeft = 0;
+    bool settled = false;
+};
+
+void Watch(Player& player) {
+    const Ref<Day> day = Day::Instance();
+    if (!day) return;
+    Seen& seen = RunState<Seen>();
+    if (seen.day == day) {
+        player.tally.customers += std::max(seen.customersLeft - day->customersNum, 0);
+        // A day is over when the warehouse has begun the next.
+        if (seen.settled && !day->IsSettled()) ++player.tally.days;
+    }
+    seen = {day, day->customersNum, day->IsSettled()};
+    player.tally.gold = day->goldCoin;
+    for (const CleaningTask& task : CleaningTask::All()) {
+        if (*day.*task.isDue) player.tally.cleaning.emplace(task.key);
+    }
+}
+
+Case Chore(std::string label, bool Day::*isDue) {
+    return {.mode = "QingJie",
+            .label = std::move(label),
+            .prefs = {{"goldCoin", 0}},
+            .prepare = [isDue] { *content::BeginQuietMorning().*isDue = true; },
+            .finished = [](Player&) { return Day::Instance()->currentPartIndex == Day::kTrading; }};
+}
+
+/// From a clean shop with every section at `level`, until the first customer is served.
+Case Morning(std::string label, int level, int gold) {
+    Case morning{.label = std::move(label), .prefs = {{"goldCoin", gold}}, .prepare = [] { content::BeginQuietMorning(); }};
+    for (const Section& section : Section::All()) morning.prefs.emplace(section.levelKey, level);
+    return morning;
+}
+
+/// The player watches the video on even days.
+Case Evening(std::string label, int dayCount) {
+    return {.label = std::move(label), .prefs = {{"tianShu", dayCount}}, .prepare = [] {
+                const Ref<Day> day = content::BeginQuietMorning();
+                day->customersNumMax = 4;
+                day->EarnGoldCoins = 152;
+                day->ReplenishmentGoldCoins = 68;
+                day->Part3Init();
+            }};
+}
+
+const Registration kHall(Play{.scene = "Map",
+                              .move = Move,
+                              .watch = Watch,
+                              .cases = {Chore("tools", &Day::isDaSaoQingJieGongJu),
+                                        Chore("baskets", &Day::isDaSaoGouWuLan),
+                                        Morning("level0", 0, 0),
+                                        Morning("level1", 1, 0),
+                                        Morning("level2", 2, 0),
+                                        Morning("upgrade", 0, 260),
+                                        {.mode = "GouWu", .label = "rate-us", .prefs = {{"MapLoadTime", 3}}},
+                                        {.mode = "BuHuo"},
+                                        Evening("settle", 1),
+                                        Evening("double", 2)}});
 
 }  // namespace
 }  // namespace shop::playtest

@@ -1,19 +1,39 @@
 #include "content/scenes/hall/hall_scene.h"
 
-#include "content/kit/node.h"
+#include "content/kit/controls.h"
+#include "content/kit/feedback.h"
+#include "content/kit/panels.h"
+#include "content/kit/shop_day.h"
+#include "content/scenes/hall/hall_parts.h"
+#include "foundation/scene_helpers.h"
 
 namespace shop::content {
 namespace {
 
 void Build() {
+    AddShopDayManager();
     const Node canvas = Node::RootCanvas();
-    canvas.Layer("Wall").Tinted(palette::kMint);
-    canvas.Art("Customer", "customers/bear/body").Art("Eyes", "customers/bear/eyes_open");
-    const Node home =
-        canvas.Art("HomeButton", "ui/button_orange").Pinned(edge::kTopLeft, 80, -80).Touchable();
-    home.Art("Icon", "icons/home").At(0, 3);
-    home.Add<Button>()->onClick.Bind({home, [] { SceneLoader::Load("Start"); }});
-    Music::Play("hall");
+    const Node director = Node::Root("Hall");
+    hall::Control& control = *director.Add<hall::Control>();
+    // With no delay the first step comes after every start hook, and before the first picture.
+    director.Add<MyGameStart>()->myMessage = MyMessage(director);
+
+    const Node floor = hall::AddShopFloor(canvas, control);
+    hall::AddChores(canvas, floor, control);
+    hall::AddButtons(canvas, control);
+    hall::AddBadges(canvas, control);
+    hall::AddSummary(canvas, control);
+    hall::AddUpgradeOffer(canvas);
+    hall::AddRateUsPrompt(canvas);
+
+    // The balance stays bright over the offer and the summary, which are about it.
+    const Node gold = AddGoldCounter(canvas)->Object();
+    gold.Sorted(order::kModal + 1).Get<ViewItemDisplay>()->HideAtStart = true;
+    AddProgressBar(canvas);
+    AddMenu(canvas, MenuExits::TitleOnly);
+    AddWaitOverlay(canvas);
+    AddFeedback(canvas);
+    AddMusic("hall");
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/kit/node.h"
+#include "game/hall/supermarket_display_ctrl.h"
+
+// The pieces of the hall, from back to front. Each hands what it makes to the hall's controller.
+
+namespace shop::content::hall {
+
+using Control = SupermarketDisplayCtrl;
+
+/// The room, its furniture and its people. Returns the layer of the floor, under the front row.
+Node AddShopFloor(Node canvas, Control& hall);
+void AddChores(Node canvas, Node floor, Control& hall);
+void AddButtons(Node canvas, Control& hall);
+/// The customer's thought, which holds the buttons that serve it.
+void AddThought(Node customer, Control& hall);
+void AddBadges(Node canvas, Control& hall);
+void AddSummary(Node canvas, Control& hall);
+void AddUpgradeOffer(Node canvas);
+void AddRateUsPrompt(Node canvas);
+
+/// Makes a button breathe, and puts a hand on it. Returns the hand.
+Node Beckon(Node button);
+/// Gives a button a grey, locked face for whenever it cannot be pressed, and beckons otherwise.
+void BeckonUnlessLocked(Node button, std::string_view greyFace);
+/// White with a brown rim, to be read on any colour.
+Node Outlined(Node label, float width);
+
+}  // namespace shop::content::hall

@@ -1,0 +1,122 @@
+#include "content/kit/customer_figure.h"
+#include "content/kit/labels.h"
+#include "content/kit/panels.h"
+#include "content/kit/room.h"
+#include "content/scenes/hall/floor_plan.h"
+#include "content/scenes/hall/furniture.h"
+#include "content/scenes/hall/hall_parts.h"
+#include "foundation/saving/display_sl.h"
+#include "game/hall/door_ctrl.h"
+#include "ui/animation/looping_anims.h"
+#include "ui/scale_controller.h"
+
+namespace shop::content::hall {
+namespace {
+
+constexpr float kCustomerScale = 0.66f;
+constexpr float kShopkeeperScale = 0.44f;
+
+void AddWalls(Node canvas) {
+    const Node room = AddRoom(canvas, {.wall = Wall::Stripes,
+                                       .wallColor = paint::kCream,
+                                       .wainscotColor = paint::kPeach,
+                                       .wainscotHeight = 110,
+                                       .floor = Floor::Tiles,
+                                       .floorColor = paint::kMint,
+                                       .floorLine = kBackRow + 22,
+                                       .trim = Trim::Bunting});
+    // Only wide screens reach these.
+    for (const float side : {-1.0f, 1.0f}) {
+        room.Art("Window", "props/window").Scaled(0.7f).At(side * 742, 190);
+        AddStanding(room, "Plant", "props/potted_plant").Scaled(0.75f).At(side * 735, side > 0 ? -10 : -300);
+    }
+    AddStanding(room, "Box", "props/box_closed").Scaled(0.6f).At(-735, -10);
+    AddStanding(room, "Bin", "props/trash_can").Scaled(0.7f).At(740, -310);
+}
+
+Node AddSignFace(Node sign, std::string name, std::string_view picture, const Phrase& word) {
+    const Node face = sign.Art(std::move(name), picture);
+    Outlined(LocalLabel(face, "Word", word, 26), 2).At(22, -11);
+    return face;
+}
+
+void AddDoor(Node row, Control& hall) {
+    const Node door = row.Child("Door").At(0, kBackRow + 4);
+    door.Art("Mat", "hall/mat").At(0, -22);
+    const Node view = AddStanding(door, "Doorway", "hall/doorway");
+    hall.doorCtrl = door.Add<DoorCtrl>();
+    for (const float side : {1.0f, -1.0f}) {
+        const Node leaf = door.Art("Leaf", "hall/door_leaf").Pivot(0, 0).At(-81 * side, 3);
+        const Ref<ScaleController> swing = leaf.Add<ScaleController>();
+        swing->normalScale = {side, 1, 1};
+        swing->zoomScale = {0.14f * side, 1, 1};
+        swing->durationTime = 0.45f;
+        leaf->SetLocalScale(swing->normalScale);
+        hall.doorCtrl->scaleControllers.push_back(swing);
+    }
+    // The awning hangs before the leaves.
+    const Ref<Image> awning = AddStanding(door, "Awning", "hall/doorway").Sized(view->Size()).Get<Image>();
+    awning->fillFrom = FillFrom::Top;
+    awning->fillAmount = 0.24f;
+
+    const Node sign = door.Child("Sign").At(0, 172);
+    hall.offView = MakePopUp(sign);
+    hall.offImg = AddSignFace(sign, "Closed", "hall/sign_closed", {"Closed", "休息中"});
+    hall.onImg = AddSignFace(sign, "Open", "hall/sign_open", {"Open", "营业中"}).Inactive();
+}
+
+void AddShopkeeperAtDesk(Node row, Control& hall) {
+    const Node spot = row.Child("Shopkeeper").At(572, kFrontRow + 280 * kShopkeeperScale).Scaled(kShopkeeperScale);
+    spot.Art("Body", "shopkeeper/body");
+    hall.displaySL = spot.Add<DisplaySL>();
+}
+
+void AddCustomer(Node aisle, Node front, Control& hall) {
+    const Node door = aisle.Child("DoorPlace").At(0, kBackRow - 26);
+    const Node customer = door.Child("Customer");
+    MakePopUp(customer, DisplayAnimType::Fade);
+    const Ref<CustomerDisplayCtrl> control = customer.Add<CustomerDisplayCtrl>();
+    control->startPos = door;
+    const auto addPlace = [&](std::string_view key) {
+        const Place& place = Place::Of(key);
+        *control->PlaceField(key) = (place.IsInFront() ? front : aisle).Child(Format("{}Place", key)).At(place.CustomerSpot());
+    };
+    for (const Section& section : Section::All()) addPlace(section.key);
+    addPlace(MyConst::chengZhongTaiKey);
+    addPlace(MyConst::shouYinTaiKey);
+
+    const Node body = customer.Child("Body");
+    const Ref<UIScaleAnim> breath = body.Add<UIScaleAnim>();
+    breath->scaleMin = {1.01f, 0.985f, 1};
+    breath->scaleMax = {0.99f, 1.02f, 1};
+    breath->ease = Easing::InOutSine;
+    const CustomerFigure figure = AddCustomerFigure(body);
+    figure.looks.Scaled(kCustomerScale).At(0, 148 * kCustomerScale);
+    Connect(figure, *control);
+    AddThought(customer, hall);
+}
+
+}  // namespace
+
+Node AddShopFloor(Node canvas, Control& hall) {
+    AddWalls(canvas);
+    const Node back = canvas.Layer("BackRow");
+    const Node floor = canvas.Layer("Aisle");
+    const Node front = canvas.Layer("FrontRow");
+    AddDoor(back, hall);
+    for (const Section& section : Section::All()) {
+        const Place& place = Place::Of(section.key);
+        const Node spot = (place.IsInFront() ? front : back).Child(std::string(section.key)).At(place.foot);
+        hall.LooksOf(section) = AddSection(spot, section);
+    }
+    AddStanding(front, "Scale", "hall/scale").At(Place::Of(MyConst::chengZhongTaiKey).foot);
+    AddStanding(front, "Desk", "hall/desk").At(Place::Of(MyConst::shouYinTaiKey).foot);
+    const Node stand = front.Child("BasketStand").At(Place::Of(MyConst::gouWuLanKey).foot);
+    AddStanding(stand, "Trolley", "hall/basket_stand").Scaled(0.9f);
+    for (const float height : {40.0f, 24.0f}) AddStanding(stand, "Basket", "hall/basket").Scaled(0.9f).At(0, height);
+    AddShopkeeperAtDesk(front, hall);
+    AddCustomer(floor, front, hall);
+    return floor;
+}
+
+}  // namespace shop::content::hall
