@@ -29,7 +29,8 @@ bool Press(Player& player, Ref<SceneObject> button, const std::string& stage) {
 }
 
 bool PressAnyOf(Player& player, Ref<SceneObject> pack, const std::string& stage) {
-    return std::ranges::any_of(pack->GetAllInChildren<Button>(), [&](Ref<Button> button) { return Press(player, button->Object(), stage); });
+    return std::ranges::any_of(pack->GetAllInChildren<Button>(),
+                               [&](Ref<Button> button) { return Press(player, button->Object(), stage); });
 }
 
 bool DoToolsChore(Player& player, const QingJieGongJuGame& chore) {
@@ -99,7 +100,8 @@ void Prepare(Player& player, Hall& hall, const Day& day) {
     if (!player.CanTouch(hall.yunYingBtn->Object())) return;
     const std::vector<std::string>& visited = player.Visited();
     const bool justDressed = visited.size() > 1 && visited[visited.size() - 2] == "装扮";
-    if (day.tianShu % kDaysBetweenOutfits == 1 && !justDressed && player.TryTap(hall.huanZhuangBtn->Object())) return;
+    if (day.tianShu % kDaysBetweenOutfits == 1 && !justDressed && player.TryTap(hall.huanZhuangBtn->Object()))
+        return;
     Press(player, hall.yunYingBtn->Object(), "ready");
     player.Wait(1.6);
     player.Shot("new-day");
@@ -117,7 +119,8 @@ void Move(Player& player) {
     } else if (day.currentPartIndex < Day::kTrading) {
         Prepare(player, hall, day);
     } else if (day.currentPartIndex == Day::kTrading) {
-        if (!PressAnyOf(player, hall.gouMaiBtnPack, "serving")) PressAnyOf(player, hall.buHuoBtnPack, "restocking");
+        if (!PressAnyOf(player, hall.gouMaiBtnPack, "serving"))
+            PressAnyOf(player, hall.buHuoBtnPack, "restocking");
     } else if (day.tianShu % 2 != 0 || !player.Once("video")) {
         Press(player, hall.kuCunBtn->Object(), "summary");
     } else if (player.WaitFor([&] { return player.CanTouch(hall.doubleGoldBtn->Object()); }, 2)) {
@@ -158,20 +161,26 @@ Case Chore(std::string label, bool Day::*isDue) {
 
 /// From a clean shop with every section at `level`, until the first customer is served.
 Case Morning(std::string label, int level, int gold) {
-    Case morning{.label = std::move(label), .prefs = {{"goldCoin", gold}}, .prepare = [] { content::BeginQuietMorning(); }};
+    Case morning{.label = std::move(label), .prefs = {{"goldCoin", gold}}, .prepare = [] {
+                     content::BeginQuietMorning();
+                 }};
     for (const Section& section : Section::All()) morning.prefs.emplace(section.levelKey, level);
     return morning;
 }
 
 /// The player watches the video on even days.
 Case Evening(std::string label, int dayCount) {
-    return {.label = std::move(label), .prefs = {{"tianShu", dayCount}}, .prepare = [] {
-                const Ref<Day> day = content::BeginQuietMorning();
-                day->customersNumMax = 4;
-                day->EarnGoldCoins = 152;
-                day->ReplenishmentGoldCoins = 68;
-                day->Part3Init();
-            }};
+    return {.label = std::move(label),
+            .prefs = {{"tianShu", dayCount}},
+            .prepare =
+                [] {
+                    const Ref<Day> day = content::BeginQuietMorning();
+                    day->customersNumMax = 4;
+                    day->EarnGoldCoins = 152;
+                    day->ReplenishmentGoldCoins = 68;
+                    day->Part3Init();
+                },
+            .videos = Videos::Watch};
 }
 
 const Registration kHall(Play{.scene = "Map",

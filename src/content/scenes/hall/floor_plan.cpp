@@ -9,18 +9,12 @@ namespace shop::content::hall {
 namespace {
 
 constexpr Place kPlaces[]{
-    {MyConst::tangGuoKey, {-546, kBackRow}, 100},
-    {MyConst::yinLiaoKey, {-368, kBackRow}, 100},
-    {MyConst::TiaoLiaoKey, {-190, kBackRow}, 100},
-    {MyConst::RiYongPinKey, {190, kBackRow}, -100},
-    {MyConst::XiaoShangPinKey, {368, kBackRow}, -100},
-    {MyConst::DianZiKey, {546, kBackRow}, -100},
-    {MyConst::shuiGuoKey, {-516, kFrontRow}, 125},
-    {MyConst::ShuCaiKey, {-286, kFrontRow}, 135},
-    {MyConst::chengZhongTaiKey, {-118, kFrontRow}, 105},
-    {MyConst::gouWuLanKey, {0, kFrontRow}, 0},
-    {MyConst::BingGuiKey, {182, kFrontRow}, -140},
-    {MyConst::shouYinTaiKey, {410, kFrontRow}, -125},
+    {MyConst::tangGuoKey, {-546, kBackRow}, 100},        {MyConst::yinLiaoKey, {-368, kBackRow}, 100},
+    {MyConst::TiaoLiaoKey, {-190, kBackRow}, 100},       {MyConst::RiYongPinKey, {190, kBackRow}, -100},
+    {MyConst::XiaoShangPinKey, {368, kBackRow}, -100},   {MyConst::DianZiKey, {546, kBackRow}, -100},
+    {MyConst::shuiGuoKey, {-516, kFrontRow}, 125},       {MyConst::ShuCaiKey, {-286, kFrontRow}, 135},
+    {MyConst::chengZhongTaiKey, {-118, kFrontRow}, 105}, {MyConst::gouWuLanKey, {0, kFrontRow}, 0},
+    {MyConst::BingGuiKey, {182, kFrontRow}, -140},       {MyConst::shouYinTaiKey, {410, kFrontRow}, -125},
     {MyConst::qingJieGongJuKey, {0, -170}, 0},
 };
 

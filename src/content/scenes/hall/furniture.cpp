@@ -40,7 +40,9 @@ constexpr std::array<Furniture, Section::kCount> kFurniture{{
 }};
 
 Node AddGoods(Node bay, std::string_view name, Vec2 foot, float size) {
-    return bay.Art(std::string(name), Format("goods/{}", name)).Sized(size, size).At(foot + Vec2{0, size / 2 - 2});
+    return bay.Art(std::string(name), Format("goods/{}", name))
+        .Sized(size, size)
+        .At(foot + Vec2{0, size / 2 - 2});
 }
 
 void AddBay(Node look, const Section& section, int level) {
@@ -67,7 +69,9 @@ void AddBay(Node look, const Section& section, int level) {
 Node AddCover(Node look, const Furniture& furniture, int level) {
     const bool isLid = furniture.bay == Bay::Chest;
     const Node cover = AddStanding(look, "Cover", isLid ? "hall/freezer_lid" : "hall/curtain");
-    cover.Pivot(0.5f, 0.5f).At(furniture.bays[level] + Vec2{0, cover->Size().y / 2 - 1}).Tinted(furniture.curtain);
+    cover.Pivot(0.5f, 0.5f)
+        .At(furniture.bays[level] + Vec2{0, cover->Size().y / 2 - 1})
+        .Tinted(furniture.curtain);
     cover.Art("Lock", "ui/lock").Scaled(0.3f).At(0, 2);
     return cover;
 }
@@ -78,7 +82,8 @@ Refs<SceneObject> AddCovered(Node look, const Section& section) {
     AddStanding(look, "Case", Format("hall/{}", furniture.picture));
     if (furniture.plaque > 0) look.Art("Emblem", EmblemOf(section)).Sized(40, 40).At(0, furniture.plaque);
     for (int level = 0; level < kLevels; ++level) AddBay(look, section, level);
-    const Refs<SceneObject> covers{look.Child("NoCover"), AddCover(look, furniture, 1), AddCover(look, furniture, 2)};
+    const Refs<SceneObject> covers{look.Child("NoCover"), AddCover(look, furniture, 1),
+                                   AddCover(look, furniture, 2)};
     if (!furniture.front.empty()) AddStanding(look, "Glass", furniture.front);
     return covers;
 }

@@ -86,13 +86,15 @@ void AddButtons(Node canvas, Control& hall) {
     const Node cleaning = buttons.Layer("Cleaning");
     hall.qingJieBtnPack = cleaning;
     for (const CleaningTask& task : CleaningTask::All()) {
-        hall.CleaningButton(task) = Beckoning(AddPlaceButton(cleaning, task.key, IconOf(task), ButtonColor::Sky));
+        hall.CleaningButton(task) =
+            Beckoning(AddPlaceButton(cleaning, task.key, IconOf(task), ButtonColor::Sky));
     }
 
     const Node restocking = buttons.Layer("Restocking");
     hall.buHuoBtnPack = restocking;
     for (const Section& section : Section::All()) {
-        hall.RestockButton(section) = Beckoning(AddPlaceButton(restocking, section.key, "box", ButtonColor::Green));
+        hall.RestockButton(section) =
+            Beckoning(AddPlaceButton(restocking, section.key, "box", ButtonColor::Green));
     }
 
     AddUpgradePack(buttons, hall);
@@ -121,7 +123,8 @@ void AddThought(Node customer, Control& hall) {
         button.Get<Image>()->touchMargin = {50, 30};  // All of the cloud.
         return Beckoning(button);
     };
-    for (const Section& section : Section::All()) hall.BuyButton(section) = addButton(section.key, EmblemOf(section));
+    for (const Section& section : Section::All())
+        hall.BuyButton(section) = addButton(section.key, EmblemOf(section));
     hall.chengZhongBtn = addButton(MyConst::chengZhongTaiKey, "icons/scale");
     hall.fuZhangBtn = addButton(MyConst::shouYinTaiKey, "icons/till");
 }

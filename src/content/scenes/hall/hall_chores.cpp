@@ -29,14 +29,30 @@ void AddToolsChore(Node canvas, Node floor, Control& hall) {
     MakePopUp(chore, DisplayAnimType::Fade);
     const Ref<QingJieGongJuGame> game = hall.qingJieGongJuGame = chore.Add<QingJieGongJuGame>();
     game->maBu = AddMess(chore, litter, "Cloth",
-                         {.tool = rub_tool::kCloth, .toolAt = {0, -130}, .areaAt = {0, 82}, .areaSize = {170, 130},
-                          .dirt = {"props/stain_4", "props/stain_5", "props/stain_3"}}, 0.62f).control;
+                         {.tool = rub_tool::kCloth,
+                          .toolAt = {0, -130},
+                          .areaAt = {0, 82},
+                          .areaSize = {170, 130},
+                          .dirt = {"props/stain_4", "props/stain_5", "props/stain_3"}},
+                         0.62f)
+                     .control;
     game->tuoBa = AddMess(chore, litter, "Mop",
-                          {.tool = rub_tool::kMop, .toolAt = {0, -170}, .areaAt = {-330, kAisle}, .areaSize = {460, 90},
-                           .dirt = {"props/stain_1", "props/puddle", "props/stain_2", "props/stain_5"}}, 0.72f).control;
+                          {.tool = rub_tool::kMop,
+                           .toolAt = {0, -170},
+                           .areaAt = {-330, kAisle},
+                           .areaSize = {460, 90},
+                           .dirt = {"props/stain_1", "props/puddle", "props/stain_2", "props/stain_5"}},
+                          0.72f)
+                      .control;
     game->xiChenQi = AddMess(chore, litter, "Vacuum",
-                             {.tool = rub_tool::kVacuum, .toolAt = {0, -170}, .areaAt = {310, kAisle}, .areaSize = {400, 90},
-                              .dirt = {"hall/litter_paper", "hall/litter_crumbs", "hall/litter_peel", "hall/litter_can", "hall/litter_paper"}}, 1).control;
+                             {.tool = rub_tool::kVacuum,
+                              .toolAt = {0, -170},
+                              .areaAt = {310, kAisle},
+                              .areaSize = {400, 90},
+                              .dirt = {"hall/litter_paper", "hall/litter_crumbs", "hall/litter_peel",
+                                       "hall/litter_can", "hall/litter_paper"}},
+                             1)
+                         .control;
 }
 
 void AddBasketChore(Node canvas, Control& hall) {
@@ -44,12 +60,14 @@ void AddBasketChore(Node canvas, Control& hall) {
         Vec2 at;
         float tilt;
     };
-    constexpr std::array<Stray, 4> kStrays{{{{-470, -34}, 14}, {{-230, -42}, -22}, {{250, -40}, 24}, {{450, -32}, -12}}};
+    constexpr std::array<Stray, 4> kStrays{
+        {{{-470, -34}, 14}, {{-230, -42}, -22}, {{250, -40}, 24}, {{450, -32}, -12}}};
     constexpr float kStackStep = 16;
 
     const Node chore = canvas.Layer("BasketChore");
     const Ref<LanZiZhengLiGame> game = hall.lanZiZhengLiGame = chore.Add<LanZiZhengLiGame>();
-    const Node stack = chore.Child("Stack").At(Place::Of(MyConst::gouWuLanKey).foot + Vec2{0, 130}).Sized(170, 220);
+    const Node stack =
+        chore.Child("Stack").At(Place::Of(MyConst::gouWuLanKey).foot + Vec2{0, 130}).Sized(170, 220);
     for (const Stray& stray : kStrays) {
         const float height = static_cast<float>(game->displays.size()) * kStackStep - 29;
         game->displays.push_back(stack.Art("Tidied", "hall/basket").Scaled(0.9f).At(0, height));

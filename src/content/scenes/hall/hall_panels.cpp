@@ -38,7 +38,8 @@ Ref<Text> AddCalendar(Node parent, float size) {
 }
 
 /// A line of the day's accounts. Returns its figure.
-Ref<Text> AddAccount(Node card, float y, std::string_view picture, const Phrase& words, Color color, bool inCoins = true) {
+Ref<Text> AddAccount(Node card, float y, std::string_view picture, const Phrase& words, Color color,
+                     bool inCoins = true) {
     const Node row = card.Panel("Account", "ui/counter", {540, 64}, {32, 0}).At(0, y);
     row.Art("Picture", picture).Sized(70, 70).At(-232, 3).Get<Image>()->keepAspect = true;
     LocalLabel(row, "Words", words, 28).Sized(220, 56).At(-72, 2).Get<Text>()->align = TextAlign::Left;
@@ -51,17 +52,18 @@ Ref<Text> AddAccount(Node card, float y, std::string_view picture, const Phrase&
 Ref<ParticleSystem> AddConfetti(Node parent) {
     const Node sky = parent.Child("Confetti").Pinned(edge::kTop, 0, 30).Inactive();
     const Ref<ParticleSystem> confetti = sky.Add<ParticleSystem>();
-    confetti->style = {.pictures = EffectPictures({"confetti_strip", "confetti_disc", "confetti_curl", "star"}),
-                       .colors = PartyColors(),
-                       .rate = 26,
-                       .loop = true,
-                       .area = {1680, 0},
-                       .life = {4, 5},
-                       .direction = {250, 290},
-                       .speed = {140, 260},
-                       .size = {20, 36},
-                       .angle = {0, 360},
-                       .spin = {-200, 200}};
+    confetti->style = {
+        .pictures = EffectPictures({"confetti_strip", "confetti_disc", "confetti_curl", "star"}),
+        .colors = PartyColors(),
+        .rate = 26,
+        .loop = true,
+        .area = {1680, 0},
+        .life = {4, 5},
+        .direction = {250, 290},
+        .speed = {140, 260},
+        .size = {20, 36},
+        .angle = {0, 360},
+        .spin = {-200, 200}};
     return confetti;
 }
 
@@ -104,14 +106,17 @@ void AddSummary(Node canvas, Control& hall) {
     KeepClearOfBanner(card);
     const Node heading = card.Panel("Heading", "ui/button_wide_tomato", {440, 104}).At(0, 240);
     Outlined(LocalLabel(heading, "Words", {"What a day!", "今天真棒！"}, 44), 4).At(0, 4);
-    for (const float side : {-1.0f, 1.0f}) heading.Art("Star", "effects/star_gold").Scaled(1.4f).At(side * 220, 6).Turned(side * -14);
+    for (const float side : {-1.0f, 1.0f})
+        heading.Art("Star", "effects/star_gold").Scaled(1.4f).At(side * 220, 6).Turned(side * -14);
 
-    hall.zongJieRenShuTxt = AddAccount(card, 138, "hall/customers", {"Customers", "顾客"}, palette::kOutline, false);
+    hall.zongJieRenShuTxt =
+        AddAccount(card, 138, "hall/customers", {"Customers", "顾客"}, palette::kOutline, false);
     hall.zongJieHuaFeiTxt = AddAccount(card, 60, "icons/upgrade", {"Spent", "花费"}, kCost);
     hall.buHuoTxt = AddAccount(card, -18, "icons/box", {"Restocking", "补货"}, kCost);
     hall.zongJieZhuanQianTxt = AddAccount(card, -96, "ui/coin_pile", {"Takings", "收入"}, kGain);
 
-    const Node video = AddWideButton(card, "DoubleBtn", "video", {"×2", "×2"}, ButtonColor::Grape, 250).At(-145, -212);
+    const Node video =
+        AddWideButton(card, "DoubleBtn", "video", {"×2", "×2"}, ButtonColor::Grape, 250).At(-145, -212);
     Node{FaceOf(video)->Find("Label")}.At(52, 3);
     FaceOf(video).Art("Coin", "ui/coin").Scaled(0.7f).At(-4, 3);
     hall.doubleGoldBtn = video.Get<Button>();
@@ -133,7 +138,8 @@ void AddUpgradeOffer(Node canvas) {
     AddRays(stage, 420);
     for (const Section& section : Section::All()) {
         for (int level = 0; level <= Section::kTopLevel; ++level) {
-            offer->LooksOf(section).push_back(AddSectionAtLevel(stage, section, level).Scaled(1.55f).At(0, -186).Inactive());
+            offer->LooksOf(section).push_back(
+                AddSectionAtLevel(stage, section, level).Scaled(1.55f).At(0, -186).Inactive());
         }
     }
 
@@ -152,15 +158,24 @@ void AddRateUsPrompt(Node canvas) {
     const Node card = root.Panel("Card", "ui/panel", {680, 440}).Touchable();
     KeepClearOfBanner(card);
     for (const float star : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
-        card.Art("Star", "effects/star_gold").Scaled(1.35f).At(star * 96, 128 - star * star * 6).Turned(star * -8);
+        card.Art("Star", "effects/star_gold")
+            .Scaled(1.35f)
+            .At(star * 96, 128 - star * star * 6)
+            .Turned(star * -8);
     }
     LocalLabel(card, "Heading", {"Do you like Shop Day?", "喜欢这个游戏吗？"}, 42).At(0, 36);
-    LocalLabel(card, "Words", {"Grown-ups: a rating helps us a lot.", "家长您好，请给我们评个分吧。"}, 28).At(0, -22);
+    LocalLabel(card, "Words", {"Grown-ups: a rating helps us a lot.", "家长您好，请给我们评个分吧。"}, 28)
+        .At(0, -22);
 
     const Ref<RateUsCtrl> prompt = root.Add<RateUsCtrl>();
-    prompt->comitBtn = AddWideButton(card, "RateBtn", "thumbs_up", {"Rate", "评分"}).At(136, -124).Get<Button>();
-    prompt->cancelBtn1 = AddWideButton(card, "LaterBtn", "", {"Later", "以后再说"}, ButtonColor::Sky).At(-136, -124).Get<Button>();
-    prompt->cancelBtn2 = AddRoundButton(card, "CloseBtn", "close", ButtonColor::Tomato).Pinned(edge::kTopRight, -16, -16).Get<Button>();
+    prompt->comitBtn =
+        AddWideButton(card, "RateBtn", "thumbs_up", {"Rate", "评分"}).At(136, -124).Get<Button>();
+    prompt->cancelBtn1 = AddWideButton(card, "LaterBtn", "", {"Later", "以后再说"}, ButtonColor::Sky)
+                             .At(-136, -124)
+                             .Get<Button>();
+    prompt->cancelBtn2 = AddRoundButton(card, "CloseBtn", "close", ButtonColor::Tomato)
+                             .Pinned(edge::kTopRight, -16, -16)
+                             .Get<Button>();
 }
 
 }  // namespace shop::content::hall

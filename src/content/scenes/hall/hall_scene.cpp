@@ -1,5 +1,6 @@
 #include "content/scenes/hall/hall_scene.h"
 
+#include "content/kit/adverts.h"
 #include "content/kit/controls.h"
 #include "content/kit/feedback.h"
 #include "content/kit/panels.h"
@@ -12,6 +13,7 @@ namespace {
 
 void Build() {
     AddShopDayManager();
+    AddAdverts();
     const Node canvas = Node::RootCanvas();
     const Node director = Node::Root("Hall");
     hall::Control& control = *director.Add<hall::Control>();
@@ -31,7 +33,7 @@ void Build() {
     gold.Sorted(order::kModal + 1).Get<ViewItemDisplay>()->HideAtStart = true;
     AddProgressBar(canvas);
     AddMenu(canvas, MenuExits::TitleOnly);
-    AddWaitOverlay(canvas);
+    AddBackKey(BackActionType::BackToStart);
     AddFeedback(canvas);
     AddMusic("hall");
 }

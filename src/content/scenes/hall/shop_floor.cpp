@@ -2,10 +2,10 @@
 #include "content/kit/labels.h"
 #include "content/kit/panels.h"
 #include "content/kit/room.h"
+#include "content/kit/shopkeeper.h"
 #include "content/scenes/hall/floor_plan.h"
 #include "content/scenes/hall/furniture.h"
 #include "content/scenes/hall/hall_parts.h"
-#include "foundation/saving/display_sl.h"
 #include "game/hall/door_ctrl.h"
 #include "ui/animation/looping_anims.h"
 #include "ui/scale_controller.h"
@@ -66,9 +66,9 @@ void AddDoor(Node row, Control& hall) {
 }
 
 void AddShopkeeperAtDesk(Node row, Control& hall) {
-    const Node spot = row.Child("Shopkeeper").At(572, kFrontRow + 280 * kShopkeeperScale).Scaled(kShopkeeperScale);
-    spot.Art("Body", "shopkeeper/body");
-    hall.displaySL = spot.Add<DisplaySL>();
+    const Shopkeeper shopkeeper = AddShopkeeper(row);
+    shopkeeper.root.At(570, kFrontRow + 6 + 280 * kShopkeeperScale).Scaled(kShopkeeperScale);
+    hall.displaySL = shopkeeper.displaySL;
 }
 
 void AddCustomer(Node aisle, Node front, Control& hall) {
@@ -79,7 +79,8 @@ void AddCustomer(Node aisle, Node front, Control& hall) {
     control->startPos = door;
     const auto addPlace = [&](std::string_view key) {
         const Place& place = Place::Of(key);
-        *control->PlaceField(key) = (place.IsInFront() ? front : aisle).Child(Format("{}Place", key)).At(place.CustomerSpot());
+        *control->PlaceField(key) =
+            (place.IsInFront() ? front : aisle).Child(Format("{}Place", key)).At(place.CustomerSpot());
     };
     for (const Section& section : Section::All()) addPlace(section.key);
     addPlace(MyConst::chengZhongTaiKey);
@@ -113,7 +114,8 @@ Node AddShopFloor(Node canvas, Control& hall) {
     AddStanding(front, "Desk", "hall/desk").At(Place::Of(MyConst::shouYinTaiKey).foot);
     const Node stand = front.Child("BasketStand").At(Place::Of(MyConst::gouWuLanKey).foot);
     AddStanding(stand, "Trolley", "hall/basket_stand").Scaled(0.9f);
-    for (const float height : {40.0f, 24.0f}) AddStanding(stand, "Basket", "hall/basket").Scaled(0.9f).At(0, height);
+    for (const float height : {40.0f, 24.0f})
+        AddStanding(stand, "Basket", "hall/basket").Scaled(0.9f).At(0, height);
     AddShopkeeperAtDesk(front, hall);
     AddCustomer(floor, front, hall);
     return floor;
