@@ -16,6 +16,7 @@ using Day = SupermarketGameManager;
 using Hall = SupermarketDisplayCtrl;
 
 constexpr int kDaysBetweenOutfits = 3;
+constexpr char kWholeDay[] = "whole-day";
 
 /// Taps the button if it can, after a picture of the hall once everything has arrived.
 bool Press(Player& player, Ref<SceneObject> button, const std::string& stage) {
@@ -128,24 +129,53 @@ void Move(Player& player) {
     }
 }
 
-/// What the last frame in the hall showed, so that each departure and each day is counted once.
-struct Seen {
+/// The player's own books, and what the last frame in the hall showed.
+struct Books {
     Ref<Day> day;
     int customersLeft = 0;
+    int balance = 0;
     bool settled = false;
+    int served = 0;
+    int takings = 0;
+    int restocking = 0;
 };
+
+void NoteDeparture(Books& books, const Day& day) {
+    ++books.served;
+    for (const ShoppingItemInfo& taken : day.allShoppingItems) {
+        books.takings += taken.num * ShoppingItemInfo::GetPrice(taken.itemName);
+        books.restocking += taken.num * ShoppingItemInfo::GetPurchasePrice(taken.itemName);
+    }
+}
+
+/// Compares the settlement with the price table. Only a steady player is sure to restock all that was sold.
+void Audit(const Books& books, const Day& day, bool steady) {
+    if (books.served < day.customersNumMax) return;  // The run began in the middle of this day.
+    const int cost = steady ? books.restocking : std::min(books.restocking, day.ReplenishmentGoldCoins);
+    const int paidOut = day.goldCoin - books.balance + cost;
+    if (paidOut == books.takings || (!steady && paidOut == 2 * books.takings)) return;
+    Log::Error(Format("takings of {} less restocking of {} took the balance from {} to {}", books.takings,
+                      cost, books.balance, day.goldCoin));
+}
 
 void Watch(Player& player) {
     const Ref<Day> day = Day::Instance();
     if (!day) return;
-    Seen& seen = RunState<Seen>();
-    if (seen.day == day) {
-        player.tally.customers += std::max(seen.customersLeft - day->customersNum, 0);
-        // A day is over when the warehouse has begun the next.
-        if (seen.settled && !day->IsSettled()) ++player.tally.days;
+    Books& books = RunState<Books>();
+    if (books.day != day) {
+        books = {.day = day};
+    } else if (books.settled && !day->IsSettled()) {
+        ++player.tally.days;  // The warehouse has begun the next.
+        books = {.day = day};
+    } else if (!books.settled && day->IsSettled()) {
+        Audit(books, *day, player.CurrentCase().label == kWholeDay);
+    } else if (day->customersNum < books.customersLeft) {
+        ++player.tally.customers;
+        NoteDeparture(books, *day);
     }
-    seen = {day, day->customersNum, day->IsSettled()};
-    player.tally.gold = day->goldCoin;
+    books.customersLeft = day->customersNum;
+    books.balance = player.tally.gold = day->goldCoin;
+    books.settled = day->IsSettled();
     for (const CleaningTask& task : CleaningTask::All()) {
         if (*day.*task.isDue) player.tally.cleaning.emplace(task.key);
     }
@@ -183,19 +213,21 @@ Case Evening(std::string label, int dayCount) {
             .videos = Videos::Watch};
 }
 
-const Registration kHall(Play{.scene = "Map",
-                              .move = Move,
-                              .watch = Watch,
-                              .cases = {Chore("tools", &Day::isDaSaoQingJieGongJu),
-                                        Chore("baskets", &Day::isDaSaoGouWuLan),
-                                        Morning("level0", 0, 0),
-                                        Morning("level1", 1, 0),
-                                        Morning("level2", 2, 0),
-                                        Morning("upgrade", 0, 260),
-                                        {.mode = "GouWu", .label = "rate-us", .prefs = {{"MapLoadTime", 3}}},
-                                        {.mode = "BuHuo"},
-                                        Evening("settle", 1),
-                                        Evening("double", 2)}});
+const Registration kHall(Play{
+    .scene = "Map",
+    .move = Move,
+    .watch = Watch,
+    .cases = {Chore("tools", &Day::isDaSaoQingJieGongJu),
+              Chore("baskets", &Day::isDaSaoGouWuLan),
+              Morning("level0", 0, 0),
+              Morning("level1", 1, 0),
+              Morning("level2", 2, 0),
+              Morning("upgrade", 0, 260),
+              {.mode = "GouWu", .label = "rate-us", .prefs = {{"MapLoadTime", 3}}},
+              {.mode = "BuHuo"},
+              Evening("settle", 1),
+              Evening("double", 2),
+              {.label = kWholeDay, .finished = [](Player& player) { return player.tally.days == 1; }}}});
 
 }  // namespace
 }  // namespace shop::playtest

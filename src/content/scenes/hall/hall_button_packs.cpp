@@ -60,7 +60,7 @@ void AddUpgradePack(Node buttons, Control& hall) {
 
 Node Beckon(Node button) {
     Breathe(button);
-    const Vec2 rest{button->Size().x / 2 + 12, -70};
+    const Vec2 rest{button->Size().x / 3 + 30, -70};
     const Node hand = button.Art("Hand", "ui/hand").Scaled(0.62f).Turned(28).At(rest);
     const Ref<UIMoveAnim2> tap = hand.Add<UIMoveAnim2>();
     tap->AnchorPos1 = rest + Vec2{-10, 16};

@@ -16,16 +16,19 @@ namespace {
 /// The dirt lies in the hall all morning; only the tools come and go with the chore.
 RubTask AddMess(Node chore, Node litter, std::string name, const RubTaskPlan& plan, float dirtScale) {
     const RubTask task = AddRubTask(chore, std::move(name), plan);
+    task.root.Sorted(1);  // Over the litter.
     task.dirt->SetParent(litter, Keep::Local);
     for (const Node piece : task.dirt->Children()) piece.Scaled(dirtScale);
     return task;
 }
 
-void AddToolsChore(Node canvas, Node floor, Control& hall) {
-    const Node litter = floor.Layer("Litter").Inactive();
+void AddToolsChore(Node canvas, Control& hall) {
+    const Node chore = canvas.Layer("ToolsChore");
+    // The shop steps back, so that the dirt and the tool stand out.
+    chore.Layer("Veil").Tinted(palette::kCream.WithAlpha(0.5f));
+    const Node litter = canvas.Layer("Litter").Inactive();
     hall.laJiArray = {litter};
 
-    const Node chore = canvas.Layer("ToolsChore");
     MakePopUp(chore, DisplayAnimType::Fade);
     const Ref<QingJieGongJuGame> game = hall.qingJieGongJuGame = chore.Add<QingJieGongJuGame>();
     game->maBu = AddMess(chore, litter, "Cloth",
@@ -86,8 +89,8 @@ void AddBasketChore(Node canvas, Control& hall) {
 
 }  // namespace
 
-void AddChores(Node canvas, Node floor, Control& hall) {
-    AddToolsChore(canvas, floor, hall);
+void AddChores(Node canvas, Control& hall) {
+    AddToolsChore(canvas, hall);
     AddBasketChore(canvas, hall);
 }
 

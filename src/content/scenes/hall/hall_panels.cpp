@@ -55,12 +55,12 @@ Ref<ParticleSystem> AddConfetti(Node parent) {
     confetti->style = {
         .pictures = EffectPictures({"confetti_strip", "confetti_disc", "confetti_curl", "star"}),
         .colors = PartyColors(),
-        .rate = 26,
+        .rate = 44,
         .loop = true,
         .area = {1680, 0},
-        .life = {4, 5},
+        .life = {3, 4},
         .direction = {250, 290},
-        .speed = {140, 260},
+        .speed = {160, 460},
         .size = {20, 36},
         .angle = {0, 360},
         .spin = {-200, 200}};
@@ -96,31 +96,31 @@ void AddBadges(Node canvas, Control& hall) {
 }
 
 void AddSummary(Node canvas, Control& hall) {
-    const Modal summary = AddModal(canvas, "Summary", {640, 500});
+    const Modal summary = AddModal(canvas, "Summary", {640, 550});
     summary.root.Sorted(order::kControls - 1);  // The menu stays within reach.
     hall.zongJieView = summary.display;
     hall.caiDai = AddConfetti(summary.root);
     summary.display->particles = {hall.caiDai};
 
-    const Node card = summary.card.At(0, 14);
+    const Node card = summary.card.At(0, -8);
     KeepClearOfBanner(card);
-    const Node heading = card.Panel("Heading", "ui/button_wide_tomato", {440, 104}).At(0, 240);
+    const Node heading = card.Panel("Heading", "ui/button_wide_tomato", {440, 104}).At(0, 262);
     Outlined(LocalLabel(heading, "Words", {"What a day!", "今天真棒！"}, 44), 4).At(0, 4);
     for (const float side : {-1.0f, 1.0f})
         heading.Art("Star", "effects/star_gold").Scaled(1.4f).At(side * 220, 6).Turned(side * -14);
 
     hall.zongJieRenShuTxt =
-        AddAccount(card, 138, "hall/customers", {"Customers", "顾客"}, palette::kOutline, false);
-    hall.zongJieHuaFeiTxt = AddAccount(card, 60, "icons/upgrade", {"Spent", "花费"}, kCost);
-    hall.buHuoTxt = AddAccount(card, -18, "icons/box", {"Restocking", "补货"}, kCost);
-    hall.zongJieZhuanQianTxt = AddAccount(card, -96, "ui/coin_pile", {"Takings", "收入"}, kGain);
+        AddAccount(card, 162, "hall/customers", {"Customers", "顾客"}, palette::kOutline, false);
+    hall.zongJieHuaFeiTxt = AddAccount(card, 86, "icons/upgrade", {"Spent", "花费"}, kCost);
+    hall.buHuoTxt = AddAccount(card, 10, "icons/box", {"Restocking", "补货"}, kCost);
+    hall.zongJieZhuanQianTxt = AddAccount(card, -66, "ui/coin_pile", {"Takings", "收入"}, kGain);
 
     const Node video =
-        AddWideButton(card, "DoubleBtn", "video", {"×2", "×2"}, ButtonColor::Grape, 250).At(-145, -212);
+        AddWideButton(card, "DoubleBtn", "video", {"×2", "×2"}, ButtonColor::Grape, 250).At(-142, -178);
     Node{FaceOf(video)->Find("Label")}.At(52, 3);
     FaceOf(video).Art("Coin", "ui/coin").Scaled(0.7f).At(-4, 3);
     hall.doubleGoldBtn = video.Get<Button>();
-    const Node onward = AddWideButton(card, "SettleBtn", "truck", {}, ButtonColor::Green, 250).At(145, -212);
+    const Node onward = AddWideButton(card, "SettleBtn", "truck", {}, ButtonColor::Green, 250).At(142, -178);
     Node{FaceOf(onward)->Find("Icon")}.Scaled(1.15f).At(-40, 3);
     FaceOf(onward).Art("Next", "icons/next").At(46, 3);
     const Node hand = Beckon(onward);
@@ -163,9 +163,9 @@ void AddRateUsPrompt(Node canvas) {
             .At(star * 96, 128 - star * star * 6)
             .Turned(star * -8);
     }
-    LocalLabel(card, "Heading", {"Do you like Shop Day?", "喜欢这个游戏吗？"}, 42).At(0, 36);
+    LocalLabel(card, "Heading", {"Do you like Shop Day?", "喜欢这个游戏吗？"}, 42).At(0, 28);
     LocalLabel(card, "Words", {"Grown-ups: a rating helps us a lot.", "家长您好，请给我们评个分吧。"}, 28)
-        .At(0, -22);
+        .At(0, -28);
 
     const Ref<RateUsCtrl> prompt = root.Add<RateUsCtrl>();
     prompt->comitBtn =

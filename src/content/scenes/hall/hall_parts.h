@@ -9,9 +9,9 @@ namespace shop::content::hall {
 
 using Control = SupermarketDisplayCtrl;
 
-/// The room, its furniture and its people. Returns the layer of the floor, under the front row.
-Node AddShopFloor(Node canvas, Control& hall);
-void AddChores(Node canvas, Node floor, Control& hall);
+/// The room, its furniture and its people.
+void AddShopFloor(Node canvas, Control& hall);
+void AddChores(Node canvas, Control& hall);
 void AddButtons(Node canvas, Control& hall);
 /// The customer's thought, which holds the buttons that serve it.
 void AddThought(Node customer, Control& hall);

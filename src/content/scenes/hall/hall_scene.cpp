@@ -20,8 +20,8 @@ void Build() {
     // With no delay the first step comes after every start hook, and before the first picture.
     director.Add<MyGameStart>()->myMessage = MyMessage(director);
 
-    const Node floor = hall::AddShopFloor(canvas, control);
-    hall::AddChores(canvas, floor, control);
+    hall::AddShopFloor(canvas, control);
+    hall::AddChores(canvas, control);
     hall::AddButtons(canvas, control);
     hall::AddBadges(canvas, control);
     hall::AddSummary(canvas, control);

@@ -6,8 +6,11 @@
 #include "content/scenes/hall/floor_plan.h"
 #include "content/scenes/hall/furniture.h"
 #include "content/scenes/hall/hall_parts.h"
+#include "foundation/sound/my_play_sound.h"
 #include "game/hall/door_ctrl.h"
 #include "ui/animation/looping_anims.h"
+#include "ui/my_ugui.h"
+#include "ui/pointer_relays.h"
 #include "ui/scale_controller.h"
 
 namespace shop::content::hall {
@@ -15,6 +18,20 @@ namespace {
 
 constexpr float kCustomerScale = 0.66f;
 constexpr float kShopkeeperScale = 0.44f;
+
+/// Small children touch everything, so what is no button still answers, with a bounce.
+void MakeTicklish(Node thing, Node area, const std::string& sound) {
+    area.Touchable().Add<PointerDown>()->trigger.Bind({thing, [thing, sound] {
+                                                           MyUGUI::Spring(thing, 0.06f);
+                                                           MyPlaySound::Play(sound, 0);
+                                                       }});
+}
+
+void AddFitting(Node row, std::string name, std::string_view picture, std::string_view key,
+                const std::string& sound) {
+    const Node fitting = AddStanding(row, std::move(name), picture).At(Place::Of(key).foot);
+    MakeTicklish(fitting, fitting, sound);
+}
 
 void AddWalls(Node canvas) {
     const Node room = AddRoom(canvas, {.wall = Wall::Stripes,
@@ -25,6 +42,7 @@ void AddWalls(Node canvas) {
                                        .floorColor = paint::kMint,
                                        .floorLine = kBackRow + 22,
                                        .trim = Trim::Bunting});
+    Node{room->Find("Bunting")}.Faded(0.5f);  // It hangs behind the badges.
     // Only wide screens reach these.
     for (const float side : {-1.0f, 1.0f}) {
         room.Art("Window", "props/window").Scaled(0.7f).At(side * 742, 190);
@@ -66,8 +84,10 @@ void AddDoor(Node row, Control& hall) {
 }
 
 void AddShopkeeperAtDesk(Node row, Control& hall) {
-    const Shopkeeper shopkeeper = AddShopkeeper(row);
-    shopkeeper.root.At(570, kFrontRow + 6 + 280 * kShopkeeperScale).Scaled(kShopkeeperScale);
+    const Node spot = row.Child("BesideDesk").At(570, kFrontRow + 6);
+    const Shopkeeper shopkeeper = AddShopkeeper(spot);
+    shopkeeper.root.At(0, 280 * kShopkeeperScale).Scaled(kShopkeeperScale);
+    MakeTicklish(spot, spot.Child("Touch").Sized(120, 230).At(0, 115), "hello");
     hall.displaySL = shopkeeper.displaySL;
 }
 
@@ -99,26 +119,26 @@ void AddCustomer(Node aisle, Node front, Control& hall) {
 
 }  // namespace
 
-Node AddShopFloor(Node canvas, Control& hall) {
+void AddShopFloor(Node canvas, Control& hall) {
     AddWalls(canvas);
     const Node back = canvas.Layer("BackRow");
-    const Node floor = canvas.Layer("Aisle");
+    const Node aisle = canvas.Layer("Aisle");
     const Node front = canvas.Layer("FrontRow");
     AddDoor(back, hall);
     for (const Section& section : Section::All()) {
         const Place& place = Place::Of(section.key);
         const Node spot = (place.IsInFront() ? front : back).Child(std::string(section.key)).At(place.foot);
         hall.LooksOf(section) = AddSection(spot, section);
+        MakeTicklish(spot, spot.Child("Touch").Sized(176, 210).At(0, 110), "doudou");
     }
-    AddStanding(front, "Scale", "hall/scale").At(Place::Of(MyConst::chengZhongTaiKey).foot);
-    AddStanding(front, "Desk", "hall/desk").At(Place::Of(MyConst::shouYinTaiKey).foot);
+    AddFitting(front, "Scale", "hall/scale", MyConst::chengZhongTaiKey, "boing");
+    AddFitting(front, "Desk", "hall/desk", MyConst::shouYinTaiKey, "bell");
     const Node stand = front.Child("BasketStand").At(Place::Of(MyConst::gouWuLanKey).foot);
     AddStanding(stand, "Trolley", "hall/basket_stand").Scaled(0.9f);
     for (const float height : {40.0f, 24.0f})
         AddStanding(stand, "Basket", "hall/basket").Scaled(0.9f).At(0, height);
     AddShopkeeperAtDesk(front, hall);
-    AddCustomer(floor, front, hall);
-    return floor;
+    AddCustomer(aisle, front, hall);
 }
 
 }  // namespace shop::content::hall
