@@ -6,6 +6,7 @@
 #include "content/kit/lists.h"
 #include "content/kit/node.h"
 #include "content/opening_day.h"
+#include "content/scenes/cashier/cashier_scene.h"
 #include "content/scenes/hall/hall_scene.h"
 #include "content/scenes/loading/loading_scene.h"
 #include "content/scenes/shelves/shelf_scenes.h"
@@ -25,6 +26,7 @@ Catalog MakeCatalog() {
     AddTitleScene(catalog);
     AddLoadingScene(catalog);
     AddHallScene(catalog);
+    AddCashierScene(catalog);
     AddShelfScenes(catalog);
     AddListTemplates(catalog);
     return catalog;

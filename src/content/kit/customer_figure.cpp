@@ -47,7 +47,8 @@ void Connect(const CustomerFigure& figure, CustomerDisplayCtrl& control) {
 void Connect(const CustomerFigure& figure, CustomerDisplayCtrl2& control) {
     control.displayParent = figure.looks;
     control.anim1Array = figure.waiting;
-    control.anim2Array = figure.paying;
+    control.anim1Array.insert(control.anim1Array.end(), figure.paying.begin(), figure.paying.end());
+    control.anim2Array = figure.withBag;
     Show(figure.withBasket, false);
     Show(figure.waiting, true);
 }

@@ -25,7 +25,7 @@ CustomerFigure AddCustomerFigure(Node parent);
 
 /// Hands the figure to the hall's controller.
 void Connect(const CustomerFigure& figure, CustomerDisplayCtrl& control);
-/// Hands it to the cashier desk's, where it waits and then pays.
+/// Hands it to the cashier desk's, where it waits or pays, and then carries its bag.
 void Connect(const CustomerFigure& figure, CustomerDisplayCtrl2& control);
 
 /// Eyes from the pictures "<folder>/eyes_open" and "<folder>/eyes_shut", which blink every few seconds.

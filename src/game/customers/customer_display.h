@@ -50,7 +50,7 @@ private:
     void StepDown(float duration);
 };
 
-/// The customer at the cashier desk, who waits and then holds out the money.
+/// The customer at the cashier desk, who waits and then takes the bag.
 class CustomerDisplayCtrl2 : public Extends<CustomerDisplayCtrl2> {
 public:
     Ref<SceneObject> displayParent;  ///< Its children are the four looks.

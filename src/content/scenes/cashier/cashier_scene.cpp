@@ -1,0 +1,84 @@
+#include "content/scenes/cashier/cashier_scene.h"
+
+#include "content/kit/adverts.h"
+#include "content/kit/buttons.h"
+#include "content/kit/controls.h"
+#include "content/kit/feedback.h"
+#include "content/kit/room.h"
+#include "content/scenes/cashier/desk.h"
+#include "game/minigames/cashier/cashier_desk.h"
+#include "ui/animation/looping_anims.h"
+
+namespace shop::content {
+namespace cashier {
+namespace {
+
+constexpr float kCounterBackEdge = -30;
+
+void DecorateWall(Node room) {
+    room.Art("Sweets", "cashier/wall_shelf").At(-490, 150);
+    room.Art("Clock", "props/wall_clock").At(20, 200).Scaled(0.85f);
+    room.Art("Window", "props/window").At(-800, 170);
+    room.Art("MoreSweets", "cashier/wall_shelf").At(790, 190);
+    // Its cords reach up behind the awning on the tallest screen.
+    room.Panel("LaneSign", "cashier/lane_sign", {190, 640}, {0, 100}).Pivot(0.5f, 0).At(480, 186);
+    room->Find("LaneSign")->SetSiblingIndex(room->Find("Awning")->SiblingIndex());
+}
+
+Desk AddDesk(Node canvas) {
+    Desk desk;
+    desk.stage = canvas.Layer("Stage");
+    DecorateWall(AddRoom(desk.stage, {.wallColor = paint::kCream,
+                                      .wainscotColor = paint::kIce,
+                                      .wainscotHeight = 130,
+                                      .floorLine = -80,
+                                      .trim = Trim::Awning}));
+    desk.powerBox = desk.stage.Art("PowerBox", "cashier/power_box").At(256, 95);
+    desk.behindCounter = desk.stage.Layer("BehindCounter");
+
+    const Node counter = desk.stage.Art("Counter", "cashier/counter").Sized(2560, 480);
+    counter.Pivot(0.5f, 1).At(0, kCounterBackEdge).Get<Image>()->tiled = true;
+    desk.stage.Art("Plant", "props/potted_plant").At(745, -70);
+    desk.stage.Art("BasketBack", "props/basket_back").At(-745, -130).Scaled(0.72f);
+    desk.stage.Art("BasketFront", "props/basket_front").At(-745, -130).Scaled(0.72f);
+    desk.belt = desk.stage.Art("Belt", "cashier/belt").At(-340, -152);
+    desk.till = desk.stage.Art("Till", "cashier/till").At(484, -20);
+    desk.scanner = desk.stage.Art("Scanner", "cashier/scanner").At(52, -96);
+    return desk;
+}
+
+void Build() {
+    AddAdverts();
+    AddMusic("games");
+    AddBackKey();
+    const Node canvas = Node::RootCanvas();
+    const Desk desk = AddDesk(canvas);
+
+    const Ref<ShouYinTaiTotalCtrl> root = canvas.Add<ShouYinTaiTotalCtrl>();
+    root->guKe = desk.behindCounter;
+    root->shouKuanGO = AddCheckout(canvas, desk);
+    root->qingJieGO = AddTillRepair(canvas, desk);
+
+    AddProgressBar(canvas);
+    AddMenu(canvas);
+    AddFeedback(canvas);
+}
+
+}  // namespace
+
+Node AddCallingButton(Node parent, std::string name, std::string_view icon) {
+    const Node button = AddRoundButton(parent, std::move(name), icon).Scaled(1.35f);
+    AddRipples(button)->SetAsFirstSibling();
+    const Ref<UIMoveAnim> tapping = button.Art("Hand", "ui/hand").At(44, -66).Scaled(0.65f).Add<UIMoveAnim>();
+    tapping->OffsetY = 8;
+    tapping->timeMin = tapping->timeMax = 0.4f;
+    return button;
+}
+
+}  // namespace cashier
+
+void AddCashierScene(Catalog& catalog) {
+    catalog.scenes.push_back({"收银台", cashier::Build});
+}
+
+}  // namespace shop::content

@@ -1,0 +1,142 @@
+// The cashier desk while a customer pays.
+
+#include "content/kit/buttons.h"
+#include "content/kit/counter_goods.h"
+#include "content/kit/customer_figure.h"
+#include "content/kit/draggable.h"
+#include "content/kit/panels.h"
+#include "content/scenes/cashier/desk.h"
+#include "foundation/helpers/activation.h"
+#include "game/minigames/cashier/checkout.h"
+#include "interaction/drag/drag_guides.h"
+#include "ui/animation/looping_anims.h"
+
+namespace shop::content::cashier {
+namespace {
+
+constexpr Vec2 kCustomerAt{-215, 122};
+constexpr Vec2 kBagAt{250, -140};
+constexpr int kBagOrder = 1;
+constexpr int kDrawerOrder = 2;
+
+/// Three rows of four, from the scanner's end and from the front: room for the fullest basket.
+void AddBeltPlaces(ShouYinTaiGameManager& game, Node belt) {
+    game.dragItemParent = belt.Child("Goods");
+    for (const float row : {0, 1, 2}) {
+        for (const float column : {0, 1, 2, 3}) {
+            const float stagger = row == 1 ? -40 : 0;
+            game.dragItemPosArray.push_back(
+                belt.Child("Place").At(185 - 118 * column + stagger, 10 + 56 * row));
+        }
+    }
+}
+
+Node AddScanning(Node scanner) {
+    const Node glass = scanner.Child("Glass").At(0, -30).Sized(130, 130);
+    const Ref<SaoMiaoYiAnim> scan = glass.Add<SaoMiaoYiAnim>();
+    scan->slot = glass;
+    scan->image = scanner.Art("Flash", "cashier/scan_flash").Faded(0);
+    return glass;
+}
+
+/// The customer waits, holds out the money once the till is open, and hops away with the bag.
+void AddCustomer(ShouYinTaiGameManager& game, const Desk& desk) {
+    const Node customer = desk.behindCounter.Child("Customer").At(kCustomerAt);
+    const CustomerFigure figure = AddCustomerFigure(customer);
+    figure.looks.Scaled(1.3f);
+    game.guKe = customer;
+    game.outScreenPos = desk.stage.Child("WayOut").At(-1300, kCustomerAt.y);
+
+    const Ref<CustomerDisplayCtrl2> poses = customer.Add<CustomerDisplayCtrl2>();
+    Connect(figure, *poses);
+    game.customerDisplayCtrl2 = poses;
+    game.part2StartBtn->onClick.Bind({customer, [figure] {
+                                          SetAllActive(figure.waiting, false);
+                                          SetAllActive(figure.paying, true);
+                                      }});
+
+    const Ref<UIJumpAnim> hop = figure.looks.Add<UIJumpAnim>();
+    hop->autoStart = false;
+    hop->durationMin = hop->durationMax = 0.35f;
+    game.finEvent.Bind({hop, &UIJumpAnim::Play});
+}
+
+/// The bag comes and goes with the customer, but stands on the counter, in front of the goods that slide in.
+void AddBag(ShouYinTaiGameManager& game, const Desk& desk) {
+    const Node holder = desk.behindCounter.Child("BagPlace").At(kBagAt).Sorted(kBagOrder);
+    const Node bag = holder.Child("Bag").Sized(190, 220);
+    const Node filling = bag.Art("Filling", "cashier/bag_filling").At(0, -10).Scaled(0.8f);
+    bag.Art("Paper", "cashier/bag");
+    game.gouWuDaiPos = holder;
+
+    game.scaleController1_2 = filling.Add<ScaleController>();
+    game.scaleController1_2->normalScale = filling->LocalScale();
+    game.scaleController1_2->zoomPos = {0, 88, 0};
+
+    const Node paws = Node(game.guKe).Child("Paws").At(30, -50).Sized(260, 260);
+    game.gouWuDai = DropOnceInto(MakeDraggable(bag), paws);
+    game.gouWuDai->fadeTime = 0.15f;
+    bag.Add<DragItemGuide2>();
+}
+
+/// Adds the drawer's slot for a value, and returns the template of its note.
+Node AddSlotAndNote(Node drawer, int value, float x) {
+    const std::string name = Format("Note{}", value);
+    const std::string picture = Format("ui/note_{}", value);
+    const Node slot = drawer.Art(name, "cashier/drawer_slot").At(x, 25);
+    slot.Art("Under", picture).At(0, -20).Turned(-3);
+    slot.Art("Sample", picture).At(0, -4);
+    slot.Art("Clip", "cashier/note_clip").At(0, 60);
+    slot.Add<LingQianAnim>();
+
+    const Node note = Node::Template(name).Showing(picture);
+    MakeDraggable(note)->ForgiveDropsOn(slot);
+    note.Add<DragItemGuide2>();
+    return note;
+}
+
+/// The till's drawer slides over the counter, beside a dish of the customer's notes.
+Ref<LingQianGuiLeiGame> AddChangeSorting(Node canvas) {
+    const Node panel = canvas.Child("ChangeSorting").Sized(1240, 280).At(0, -150).Sorted(kDrawerOrder);
+    MakePopUp(panel.Touchable(), DisplayAnimType::MoveDown)->SoundDelayTime = -1;
+    const Node drawer = panel.Art("Drawer", "cashier/drawer").At(180, 0);
+
+    const Ref<LingQianGuiLeiGame> game = panel.Add<LingQianGuiLeiGame>();
+    game->targetPack = drawer;
+    game->dragPack = panel.Art("Dish", "cashier/dish").At(-476, 0).Child("Notes").At(0, 10).Scaled(1.1f);
+    game->gold1Prefab = AddSlotAndNote(drawer, 1, -318);
+    game->gold5Prefab = AddSlotAndNote(drawer, 5, -106);
+    game->gold10Prefab = AddSlotAndNote(drawer, 10, 106);
+    game->gold20Prefab = AddSlotAndNote(drawer, 20, 318);
+    return game;
+}
+
+/// The view leans towards the till while its button waits.
+void AddTillButton(ShouYinTaiGameManager& game, const Desk& desk) {
+    const Ref<ScaleController> zoom = desk.stage.Add<ScaleController>();
+    zoom->zoomScale = {1.12f, 1.12f, 1};
+    zoom->zoomPos = {-72, -16, 0};
+    game.scaleController1 = zoom;
+    const Node button = AddCallingButton(desk.till, "OpenTill", "till").At(0, -45);
+    game.part2StartBtn = OnTap(button, {zoom, &ScaleController::ToNormal}).Get<Button>();
+}
+
+}  // namespace
+
+Node AddCheckout(Node canvas, const Desk& desk) {
+    const Node holder = canvas.Layer("Checkout");
+    ShouYinTaiGameManager& game = *holder.Add<ShouYinTaiGameManager>();
+    AddBeltPlaces(game, desk.belt);
+    game.saoMiaoChu = AddScanning(desk.scanner);
+    game.dragItemPrefab = CounterGoodsTemplate(game.saoMiaoChu);
+    // The checkout sounds the pick-up itself.
+    game.dragItemPrefab->Get<DragItem>()->dragStartSound.clear();
+    game.coinSpendTotalTxt = desk.till.Label("Total", "$0", 58).Sized(200, 76).At(kTillScreen).Get<Text>();
+    AddTillButton(game, desk);
+    AddCustomer(game, desk);
+    AddBag(game, desk);
+    game.lingQianGuiLeiGame = AddChangeSorting(holder);
+    return holder;
+}
+
+}  // namespace shop::content::cashier

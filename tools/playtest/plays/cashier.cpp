@@ -1,0 +1,109 @@
+#include <algorithm>
+
+#include "content/opening_day.h"
+#include "game/day/supermarket_game_manager.h"
+#include "game/minigames/cashier/checkout.h"
+#include "game/minigames/repairs/till_repair.h"
+#include "playtest/player.h"
+
+namespace shop::playtest {
+namespace {
+
+constexpr char kScene[] = "收银台";
+
+/// Carries an armed item to its target, with a picture on the way. The last is the topmost of a pile.
+bool TryCarry(Player& player, const std::string& stage) {
+    Refs<DragItem> items = player.FindAll<DragItem>();
+    std::ranges::reverse(items);
+    for (const Ref<DragItem>& item : items) {
+        if (!item->isActive || item->targetTrans().empty() || !player.CanTouch(item->Object())) continue;
+        if (player.Once(stage)) player.Wait(1.5);
+        const std::optional<Spot> from = player.Reach(item->Object());
+        if (!from || item->targetTrans().empty()) return false;
+        player.Shot(stage);
+        const Spot to = item->targetTrans().front();
+        player.Down(*from);
+        player.MoveTo(glm::mix(from->Pixel(), to.Pixel(), 0.5f), 0.2);
+        if (stage == "cables") player.Shot("stretching");
+        player.MoveTo(to, 0.2);
+        player.Wait(0.4);
+        player.Up();
+        player.Shot(stage + "-dropped");
+        return true;
+    }
+    return false;
+}
+
+bool TryPress(Player& player, const std::string& button) {
+    if (!player.Touchable(button)) return false;
+    player.Wait(0.7);
+    player.Shot(button);
+    return player.TryTap(button);
+}
+
+void Pay(Player& player) {
+    if (TryPress(player, "OpenTill")) return;
+    const Ref<ShouYinTaiGameManager> game = player.Find<ShouYinTaiGameManager>();
+    if (!game->gouWuDai) {
+        player.Wait(0.6);
+        player.Shot("leaving");
+    } else if (game->gouWuDai->Object()->Get<DragItem>()->isActive) {
+        TryCarry(player, "bag");
+    } else {
+        TryCarry(player, game->lingQianGuiLeiGame->dragItemCount > 0 ? "notes" : "goods");
+    }
+}
+
+void Mend(Player& player) {
+    const Ref<ShouYinJiXiuLiGameManager> game = player.Find<ShouYinJiXiuLiGameManager>();
+    if (game->maBu->isPlaying) {
+        player.Wait(1);
+        player.Shot("dirty");
+        player.Down(game->maBu->DragItem);
+        player.MoveTo(game->maBu->triggerActivation);
+        player.Circle(game->maBu->triggerActivation, 60, 1.5);
+        player.Shot("wiping");
+        // Well past the end, as a child rubs.
+        player.Circle(game->maBu->triggerActivation, 60, 3);
+        player.Up();
+    } else if (!TryPress(player, "CableBtn") && !TryCarry(player, "cables")) {
+        if (game->dianXianGame->score == DianXianGame::kCables) player.Shot("joined");
+        if (player.Sees(game->xianAfter) && !player.Sees(game->xianBefore)) player.Shot("mended");
+    }
+}
+
+void Move(Player& player) {
+    if (SupermarketGameManager::Instance()->currentGameType == GameType::QingJie) {
+        Mend(player);
+    } else {
+        Pay(player);
+    }
+}
+
+Case Buying(std::string label, int customer, std::vector<ShoppingItemInfo> basket) {
+    return {.mode = "GouWu", .label = std::move(label), .prepare = [customer, basket = std::move(basket)] {
+                content::PrepareDayFor(kScene, "GouWu");
+                SupermarketGameManager::Instance()->customerId = customer;
+                SupermarketGameManager::Instance()->allShoppingItems = basket;
+            }};
+}
+
+/// Four kinds from each of the three dearest shelves.
+std::vector<ShoppingItemInfo> FullestBasket() {
+    std::vector<ShoppingItemInfo> basket;
+    for (const char* name : {"沐浴液", "洗发露", "护肤霜", "卷纸", "充电宝", "U盘", "鼠标", "耳机", "鸡",
+                             "鱼肉", "盒装牛排", "披萨"}) {
+        basket.push_back({name, 1});
+    }
+    return basket;
+}
+
+const Registration kCashier(Play{.scene = kScene,
+                                 .move = Move,
+                                 .cases = {{.mode = "GouWu"},
+                                           Buying("fullest", 1, FullestBasket()),
+                                           Buying("nothing", 3, {}),
+                                           {.mode = "QingJie"}}});
+
+}  // namespace
+}  // namespace shop::playtest
