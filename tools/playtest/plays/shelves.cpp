@@ -25,12 +25,15 @@ void Shop(Player& player) {
 
 void Restock(Player& player) {
     const Ref<ReplenishmentGame> game = player.Find<ReplenishmentGame>();
-    if (player.CurrentCase().label == "video" && player.CanTouch(game->guangGaoCommitBtn->Object())) {
+    if (player.CurrentCase().label.starts_with("video") &&
+        !game->nextBtn->Object()->Get<ViewItemDisplay>()->isShowing()) {
         player.Wait(1);
         player.TryTap(game->guangGaoCommitBtn->Object());
-        player.WaitUntil("the free delivery", [&] { return game->dragItems.front()->targetTrans().empty(); });
-        player.Wait(0.5);
-        player.Shot("delivered");
+        return;
+    }
+    if (player.Sees(game->nextBtn->Object()) && player.Once("the offer's end")) {
+        player.Wait(1.5);
+        player.Shot("offer-over");
     }
 
     bool gapsLeft = false;
@@ -50,7 +53,7 @@ void Restock(Player& player) {
         return;
     }
     if (gapsLeft) {
-        // They are on another page.
+        player.Shot("next-page");
         player.TryTap(player.Sees("Table/Later") ? "Table/Later" : "Table/Earlier");
         player.Wait(0.7);
     } else {
@@ -99,6 +102,11 @@ std::vector<Play> MakePlays() {
         }
         plays.push_back(std::move(shopping));
         plays.push_back(std::move(restocking));
+    }
+    // The offer of a free delivery, with the video watched and with it closed early.
+    for (const auto& [label, videos] :
+         {std::pair{"video", Videos::Watch}, {"video-closed", Videos::CloseEarly}}) {
+        plays.back().cases.push_back({.mode = "BuHuo", .label = label, .videos = videos});
     }
     return plays;
 }

@@ -27,8 +27,9 @@ void AddSurroundings(Node canvas, const RoomStyle& style) {
     room.Art("Boxes", "props/box_closed").At(-745, -160).Scaled(0.8f);
     room.Art("TopBox", "props/box_closed").At(-740, -66).Scaled(0.6f);
     room.Art("FarPlant", "props/potted_plant").At(745, -130);
-    for (const float x : {-745.0f, 745.0f})
-        room.Art("Lamp", "props/hanging_lamp").Pinned(edge::kTop, x, -105);
+    room.Art("Lamp", "props/hanging_lamp").Pinned(edge::kTop, 745, -105);
+    // For tall ones.
+    room.Art("Bunting", "props/bunting").At(0, 425).Sized(1440, 100).Get<Image>()->tiled = true;
 }
 
 void AddPiece(Node stock, const std::string& goods, std::size_t number, float size) {
@@ -125,7 +126,7 @@ ShelfBay AddBay(const Shelf& shelf, const ShelfStyle& style, int level,
 }
 
 void AddSocket(Shelf& shelf) {
-    const Vec2 at{366, -70};
+    const Vec2 at{366, -100};
     shelf.socket = shelf.floor.Art("Socket", "shelves/socket").At(at);
     const Node plug = shelf.floor.Art("Plug", "shelves/plugged_in").At(at);
     if (shelf.cleaning) shelf.cleaningLook->hidden.push_back(plug);

@@ -107,17 +107,19 @@ Ref<ShoppingGame> AddShopping(const Shelf& shelf) {
 
     const Node list = AddWishList(root, shelf, game);
     game->requirementView = MakePopUp(list);
-    // Goods that have no row are refused by the list as a whole.
-    const Node middle = list.Child("Refusal").At(-30, -50);
-    game->gouWuLan = middle.Add<ShoppingBasketCtrl>();
-    for (const Ref<DragItem>& piece : shelf.furniture->GetAllInChildren<DragItem>())
-        piece->ChangeTarget(middle);
+    // Goods that have no row are refused by the first one, or lower down by the list itself.
+    const Node refusal = list.Child("Refusal").At(-30, -70);
+    game->gouWuLan = refusal.Add<ShoppingBasketCtrl>();
+    for (const Ref<DragItem>& piece : shelf.furniture->GetAllInChildren<DragItem>()) {
+        piece->ChangeTarget({game->requirementDisplayItems.front()->Object(), refusal});
+    }
     return game;
 }
 
 Ref<ReplenishmentGame> AddRestocking(const Shelf& shelf) {
     const Node root = shelf.canvas.Layer("Restocking");
     const Ref<ReplenishmentGame> game = root.Add<ReplenishmentGame>();
+    root.Add<RestockHint>();
     game->goodsParent = shelf.furniture;
     for (const ShelfRow& row : shelf.Rows()) {
         const Node marker = row.root.Child(std::string{row.goods}).At(0, 16).Inactive();

@@ -65,6 +65,7 @@ void BuildShelfScene(const Section& section) {
     ListLocks(shelf, root.Add<GoodsLockDisplayCtrl>());
 
     AddMenu(canvas);
+    AddBackKey();
     AddFeedback(canvas);
     AddMusic("games");
 }

@@ -13,6 +13,7 @@
 #include "interaction/drag/drag_guides.h"
 #include "interaction/effects/floating_words.h"
 #include "interaction/effects/particle_manager.h"
+#include "interaction/hints/guide.h"
 #include "services/adverts/my_ad_manager.h"
 #include "ui/lists/paged_table.h"
 
@@ -130,7 +131,7 @@ int ReplenishmentGame::GetTotalPrice(const std::string& itemName) const {
 }
 
 void ReplenishmentGame::CommitClick() {
-    if (const Ref<MyADManager> adverts = MyADManager::Instance()) {
+    if (const Ref<MyADManager> adverts = MyADManager::Instance(); adverts && !finished_) {
         adverts->ShowRewardVideo({this, &ReplenishmentGame::FinishAction},
                                  {this, &ReplenishmentGame::CloseAction});
     }
@@ -171,6 +172,32 @@ void ReplenishmentGame::ShowMarker(const std::string& kind, bool shown) {
     const auto marker = std::ranges::find_if(
         queHuoGuideList, [&](const Ref<SceneObject>& entry) { return entry && entry->name == kind; });
     if (marker != queHuoGuideList.end()) (*marker)->SetActive(shown);
+}
+
+void RestockHint::OnFrame() {
+    const Ref<ReplenishmentGame> game = Object()->Get<ReplenishmentGame>();
+    const Ref<ScrollRectTable> table = game->table;
+    bool isWorkInView = false;
+    Ref<Button> wayOn;
+    for (int index = 0; index < std::ssize(game->dragItems); ++index) {
+        const Ref<DragItem> item = game->dragItems[index];
+        const int page = index / ReplenishmentGame::kTagsToAPage;
+        item->Object()->Get<DragItemGuide3>()->SetEnabled(page == table->currentIndex);
+        if (item->targetTrans().empty()) continue;
+        isWorkInView |= page == table->currentIndex;
+        wayOn = page < table->currentIndex ? table->leftBtn : table->rightBtn;
+    }
+    if (!wayOn && game->nextBtn->Object()->Get<ViewItemDisplay>()->isShowing()) wayOn = game->nextBtn;
+    PointAt(isWorkInView || Input::PointerHeld() ? nullptr : wayOn);
+}
+
+void RestockHint::PointAt(Ref<Button> button) {
+    if (std::exchange(pointedAt_, button) == button) return;
+    if (button) {
+        Guide::instance()->CreateAt(button->Object());
+    } else {
+        Guide::instance()->End();
+    }
 }
 
 }  // namespace shop

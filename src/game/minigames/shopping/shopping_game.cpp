@@ -6,13 +6,14 @@
 #include "foundation/my_pennock.h"
 #include "game/day/sections.h"
 #include "interaction/hints/guide.h"
+#include "ui/my_ugui.h"
 
 namespace shop {
 namespace {
 
 constexpr float kPanelTime = 0.8f;
 constexpr float kLastPieceTime = 1;
-constexpr double kHintInterval = 2.5;
+constexpr double kHintInterval = 2;
 
 Ref<DragItem> DragItemOf(Ref<ShoppingDragItem> piece) {
     return piece->Object()->Get<DragItem>();
@@ -177,6 +178,7 @@ void WishListHint::OnFrame() {
         const std::string& name = piece->Object()->name;
         if (piece->isUsed || !item->isActive || item->isInAction || !game->ItemCheck(name)) continue;
         Guide::instance()->CreateAt(piece->Object(), game->RowOf(name)->Object());
+        MyUGUI::Spring(piece->Object(), 0.2f);
         waitingSince_ = Time::Now();
         return;
     }

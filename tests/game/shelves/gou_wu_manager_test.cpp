@@ -1,0 +1,64 @@
+#include "game/shelves/gou_wu_manager.h"
+
+#include <algorithm>
+
+#include "game/shelves/shelf_test.h"
+
+namespace shop {
+namespace {
+
+TEST_F(ShelfTest, EachLevelUnlocksAThirdOfEverySectionsGoods) {
+    for (const Section& section : Section::All()) {
+        const auto kinds = section.Goods();
+        for (int level = 0; level <= Section::kTopLevel; ++level) {
+            *day.*section.level = level;
+            Open(section.key, GameType::GouWu);
+            const std::size_t unlocked = (kinds.size() > 9 ? 4 : 3) * (level + 1);
+            for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+                EXPECT_EQ(static_cast<bool>(Piece(Format("{}_1", kinds[kind]))), kind < unlocked)
+                    << kinds[kind];
+            }
+            const Ref<SceneObject> furniture =
+                Piece(Format("{}_0", kinds[0]))->Object()->Root()->Find("Furniture");
+            EXPECT_EQ(furniture->Find("Bay2/Lock")->IsActive(), level < 1);
+            EXPECT_EQ(furniture->Find("Bay3/Lock")->IsActive(), level < 2);
+        }
+    }
+}
+
+TEST_F(ShelfTest, TheEndOfEachModeIsNotedAndLeadsBackToTheHall) {
+    struct Ending {
+        GameType mode;
+        bool needsRestock, needsCleaning;
+        double delay;
+    };
+    for (const Ending& ending : {Ending{GameType::GouWu, true, true, 1},
+                                 {GameType::BuHuo, false, true, 1},
+                                 {GameType::QingJie, true, false, 1.5}}) {
+        day->isBuHuoBingGui = ending.mode != GameType::GouWu;
+        day->isDaSaoBingGui = true;
+        Open("BingGui", ending.mode);
+        GouWuManager::Instance()->saveKey = "binggui";
+        GouWuManager::Instance()->Finish();
+        EXPECT_EQ(day->isBuHuoBingGui, ending.needsRestock);
+        EXPECT_EQ(day->isDaSaoBingGui, ending.needsCleaning);
+        Run(ending.delay - 0.1);
+        EXPECT_FALSE(SceneLoader::IsLoading());
+        Run(0.2);
+        EXPECT_TRUE(SceneLoader::IsLoading());
+        Run(2);
+    }
+}
+
+TEST_F(ShelfTest, TheKindOfAdvertDependsOnShelfAndMode) {
+    for (const auto& [key, mode, call] : {std::tuple{"ShuiGuo", GameType::GouWu, "ShowAdmobInterstitial"},
+                                          {"ShuCai", GameType::BuHuo, "ShowChartBoostInterstitial"},
+                                          {"tangGuo", GameType::QingJie, "ShowChartBoostInterstitial"}}) {
+        adPlugin->calls.clear();
+        Open(key, mode);
+        EXPECT_EQ(std::ranges::count(adPlugin->calls, call), 1) << key;
+    }
+}
+
+}  // namespace
+}  // namespace shop
