@@ -46,7 +46,7 @@ void StartSceneTemplate::StartBtnClick() {
 }
 
 void StartGameManager2::OnStart() {
-    if (const auto day = SupermarketGameManager::mInstance()) day->Object()->Destroy();
+    if (const auto day = SupermarketGameManager::Instance()) day->Object()->Destroy();
 }
 
 }  // namespace shop

@@ -3,12 +3,93 @@
 namespace shop::playtest {
 namespace {
 
+/// Long enough for the lettering and the buttons to arrive.
+constexpr double kOpeningTime = 3;
+
+void Expect(bool holds, const char* what) {
+    if (!holds) throw Stuck(Format("expected {}", what));
+}
+
+void TapOn(Player& player, std::string_view path) {
+    player.WaitUntil(path, [&] { return static_cast<bool>(player.Touchable(path)); });
+    player.TryTap(path);
+    player.Wait(0.5);
+}
+
+void ChangeLanguage(Player& player) {
+    const auto lettering = [&] { return player.Find("Lettering")->Get<Image>()->picture.Name(); };
+    const std::string before = lettering();
+    TapOn(player, "LanguageButton");
+    player.Shot("panel");
+    TapOn(player, before == "ui/title_en" ? "Card/Chinese" : "Card/English");
+    player.Shot("chosen");
+    TapOn(player, "LanguagePanel/Card/Close");
+    Expect(lettering() != before, "the title in the other language");
+    player.Shot("changed");
+}
+
+void TrySideButtons(Player& player) {
+    TapOn(player, "MusicBtn");
+    Expect(!Music::IsMusicOn(), "the music to be off");
+    TapOn(player, "RateButton");
+    player.Shot("rating");
+    TapOn(player, "Rating/Card/Ok");
+    TapOn(player, "LikeButton");
+    TapOn(player, "Common/Card/Ok");
+    TapOn(player, "bear/Figure");
+}
+
+void LeaveByBackKey(Player& player) {
+    player.Press(Key::Back);
+    player.Wait(0.5);
+    player.Shot("common");
+    TapOn(player, "Common/Card/Close");
+    player.Press(Key::Back);
+    TapOn(player, "Exit/Card/Stay");
+    player.Press(Key::Back);
+    player.Wait(0.5);
+    player.Shot("exit");
+    TapOn(player, "Exit/Card/Quit");
+    throw Stuck("the game did not quit");
+}
+
 void Move(Player& player) {
+    if (player.TryTap("LanguagePanel/Card/Close")) return;
+    const std::string& errand = player.CurrentCase().label;
+    if (player.Touchable("Agree")) {
+        Expect(!Prefs::Has("Privacy consent"), "to be asked for consent only once");
+        player.Shot("consent");
+        player.TryTap(errand == "decline" ? "Decline" : "Agree");
+        return;
+    }
+    if (player.Once("opening")) return player.Wait(kOpeningTime);
     player.Shot("title");
+    if (player.Once("errand")) {
+        if (errand == "language") ChangeLanguage(player);
+        if (errand == "later") TrySideButtons(player);
+        if (errand == "quit") LeaveByBackKey(player);
+    }
     player.TryTap("StartButton");
 }
 
-const Registration kTitle(Play{.scene = "Start", .move = Move});
+bool IsInHall(Player& player) {
+    return player.Visited().back() == "Map";
+}
+
+/// The player opens a game that has quit again, at the title.
+bool HasQuit(Player& player) {
+    return player.Visited() == std::vector<std::string>{"Start", "Start"};
+}
+
+const PrefValues kConsented{{"Privacy consent", 1}};
+
+const Registration kTitle(Play{.scene = "Start",
+                               .move = Move,
+                               .cases = {{.label = "first", .finished = IsInHall},
+                                         {.label = "decline", .finished = HasQuit},
+                                         {.label = "language", .prefs = kConsented, .finished = IsInHall},
+                                         {.label = "later", .prefs = kConsented, .finished = IsInHall},
+                                         {.label = "quit", .prefs = kConsented, .finished = HasQuit}}});
 
 }  // namespace
 }  // namespace shop::playtest
