@@ -6,6 +6,7 @@
 #include "content/kit/shopkeeper.h"
 #include "foundation/sound/my_play_sound.h"
 #include "ui/animation/looping_anims.h"
+#include "ui/animation/timed_anims.h"
 #include "ui/my_ugui.h"
 
 namespace shop::content {
@@ -50,7 +51,7 @@ void AddSky(Node street) {
     const Node sky = street.Art("Sky", "title/sky");
     sky->rect = {edge::kLeft, edge::kTopRight, edge::kTop, {0, -kGroundY}};
 
-    const Node sun = street.Child("Sun").At(436, 262).Scaled(0.85f);
+    const Node sun = street.Child("Sun").At(432, 282).Scaled(0.74f);
     sun.Art("Rays", "title/sun_rays").Add<UIRotate>()->offsetZ = 1;
     Rocking(sun.Art("Face", "title/sun"), -6, 6, 2);
 
@@ -58,8 +59,8 @@ void AddSky(Node street) {
         Vec2 place;
         float scale;
     };
-    const Cloud clouds[] = {{{-440, 262}, 0.85f}, {{540, 168}, 0.7f}, {{-720, 190}, 1},   {{750, 290}, 0.9f},
-                            {{-250, 420}, 1},     {{230, 430}, 0.7f}, {{-520, 130}, 0.5f}};
+    const Cloud clouds[] = {{{-430, 290}, 0.7f}, {{590, 200}, 0.7f}, {{-720, 190}, 1},   {{750, 290}, 0.9f},
+                            {{-250, 420}, 1},    {{230, 430}, 0.7f}, {{-520, 130}, 0.5f}};
     for (const auto& [place, scale] : clouds) {
         Drift(street.Art("Cloud", "title/cloud").At(place).Scaled(scale), {46 * scale, 5}, 7);
     }
@@ -87,13 +88,15 @@ void AddCustomers(Node front) {
     };
     const Customer customers[] = {
         {"panda", "bag", -508}, {"bear", "empty", -346}, {"rabbit", "basket", 186}, {"cat", "empty", 346}};
-    float sway = 0.8f;
+    float pace = 0.8f;
     for (const auto& [animal, arms, x] : customers) {
         const std::string folder = Format("customers/{}", animal);
         const Node body = AddSpot(front, animal, x, 0.72f).Art("Figure", folder + "/body").At(0, 148);
-        AddBlinkingEyes(body, folder);
+        // Each at its own pace, or all four would blink as one.
+        pace += 0.13f;
+        AddBlinkingEyes(body, folder).Get<UIFrameAnim>()->time *= pace;
         body.Art("Arms", Format("{}/arms_{}", folder, arms));
-        BringToLife(body, sway += 0.13f, "hello");
+        BringToLife(body, pace, "hello");
     }
 }
 
@@ -117,13 +120,12 @@ void FillWindow(Node shop, float middle, const std::array<const char*, 8>& goods
 }
 
 void AddBalloons(Node front, float side, const std::array<Color, 3>& colors) {
-    float angle = -18;
+    float lean = 10;
     for (const Color& color : colors) {
-        const Node balloon = front.Art("Balloon", "effects/balloon").Tinted(color).Scaled(0.9f);
-        const float lean = angle - side * 22;
-        Rocking(Standing(balloon, side * 384, 36 + std::abs(angle) * -0.5f), lean - 4, lean + 4,
-                1.5f + angle / 60);
-        angle += 22;
+        const Node balloon = front.Art("Balloon", "effects/balloon").Tinted(color).Scaled(0.85f);
+        Rocking(Standing(balloon, side * 384, 92 - lean / 3), -side * (lean - 4), -side * (lean + 4),
+                1.3f + lean / 60);
+        lean += 22;
     }
 }
 
@@ -138,7 +140,8 @@ void AddStreet(Node canvas) {
     for (const float side : {-1.0f, 1.0f}) {
         const char* house = side < 0 ? "title/house_pink" : "title/house_lemon";
         Standing(street.Art("House", house), side * 690, kGroundY - 4);
-        Rocking(Standing(street.Art("Tree", "title/tree"), side * 486, kGroundY - 14).Scaled(0.85f), -1, 1, 2);
+        Rocking(Standing(street.Art("Tree", "title/tree"), side * 486, kGroundY - 14).Scaled(0.85f), -1, 1,
+                2);
         Standing(street.Art("Bush", "title/bush"), side * 812, kGroundY - 10);
     }
 }

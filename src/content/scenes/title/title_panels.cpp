@@ -64,7 +64,8 @@ Ref<PrivacyPolicyView> AddConsentGate(Node canvas) {
     const Phrase promise{
         "Shop Day keeps your child's progress, settings\nand photos on this computer only.\n"
         "It has no accounts and no tracking.\nPlease read the privacy policy before you agree.",
-        "《开心小超市》只在本机保存\n孩子的游戏进度、设置和照片。\n游戏没有账号，也不做跟踪。\n请在同意前阅读隐私政策。"};
+        "《开心小超市》只在本机保存\n孩子的游戏进度、设置和照片。\n游戏没有账号，也不做跟踪。\n请在同意前阅读"
+        "隐私政策。"};
     LocalLabel(card, "Words", promise, 30).At(0, 62);
 
     const Ref<PrivacyPolicyView> gate = canvas.Add<PrivacyPolicyView>();

@@ -4,7 +4,6 @@
 #include "content/kit/buttons.h"
 #include "content/kit/controls.h"
 #include "content/kit/emitters.h"
-#include "content/kit/feedback.h"
 #include "content/kit/panels.h"
 #include "content/scenes/title/shop_front.h"
 #include "content/scenes/title/title_panels.h"
@@ -57,14 +56,17 @@ Node AddPoppingGroup(Node canvas, std::string name, Ref<ViewDisplay>& view) {
 
 void AddStartButton(Node canvas, StartSceneTemplate& title) {
     const Node shine = canvas.Layer("Shine");
-    AddRipples(shine.Child("Ripples").At(kStartPlace).Scaled(1.7f));
+    shine.Art("Glow", "ui/glow").At(kStartPlace).Sized(300, 300);
+    const Node rays = shine.Art("Rays", "ui/rays").At(kStartPlace).Sized(310, 310).Tinted(palette::kButter);
+    rays.Add<UIRotate>()->offsetZ = 2;
     AddAmbientStream(shine, Particles::Sparkle, {0, 246})->style.area = kLetteringSize;
     title.EffectAfterShow = MakePopUp(shine, DisplayAnimType::Fade);
     title.EffectAfterShow->SoundDelayTime = -1;
 
     // The holder pops in and gives the size, since the button's own scale is taken by its pulse.
     const Node group = AddPoppingGroup(canvas, "Start", title.detailView);
-    title.startBtn = AddRoundButton(group.Child("Holder").At(kStartPlace).Scaled(1.45f), "StartButton", "play");
+    title.startBtn =
+        AddRoundButton(group.Child("Holder").At(kStartPlace).Scaled(1.45f), "StartButton", "play");
     title.EffectPrefab = Resources::Load("Particle/Star");
 }
 
@@ -93,9 +95,10 @@ void Build() {
     const Ref<PrivacyPolicyView> gate = AddConsentGate(Node::RootCanvas("Gate", kConsentOrder));
     AddStreet(Node::RootCanvas("Backdrop", kStreetOrder));
     gate->StartGOArray = {AddTitle(), AddBackKey(BackActionType::ExitGame)};
-    // These stand before the gate in the hierarchy, so they must be off from the first.
+    // The adverts come before the gate in the hierarchy, so they must be off from the first.
     if (const Node adverts = AddAdverts()) gate->StartGOArray.push_back(adverts.Inactive());
-    if (!Scene::FindObject("GameSceneRunManager")) Node::Root("GameSceneRunManager").Add<GameSceneRunManager>();
+    if (!Scene::FindObject("GameSceneRunManager"))
+        Node::Root("GameSceneRunManager").Add<GameSceneRunManager>();
 }
 
 }  // namespace
