@@ -11,6 +11,7 @@
 #include "content/scenes/loading/loading_scene.h"
 #include "content/scenes/shelves/shelf_scenes.h"
 #include "content/scenes/title/title_scene.h"
+#include "content/scenes/wardrobe/wardrobe_scene.h"
 #include "content/sound_groups.h"
 
 namespace shop::content {
@@ -28,6 +29,7 @@ Catalog MakeCatalog() {
     AddHallScene(catalog);
     AddCashierScene(catalog);
     AddShelfScenes(catalog);
+    AddWardrobeScene(catalog);
     AddListTemplates(catalog);
     return catalog;
 }

@@ -36,6 +36,11 @@ bool Player::TryDrag(Ref<SceneObject> object, const Spot& to, double seconds) {
     return true;
 }
 
+void Player::Restart() {
+    App::Quit();
+    Frame();
+}
+
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& holds, double seconds) {
     if (!WaitFor(holds, seconds)) throw Stuck(Format("waited {} s for {}", seconds, what));
 }

@@ -44,6 +44,9 @@ public:
     bool TryTap(std::string_view path) { return TryTap(Touchable(path)); }
     bool TryDrag(Ref<SceneObject> object, const Spot& to, double seconds = 0.4);
 
+    /// Closes the window and opens the game again, at the title. It cuts the move short.
+    void Restart();
+
     /// Runs frames until `holds`. Throws `Stuck`, naming `what` it waited for, after `seconds`.
     void WaitUntil(std::string_view what, const std::function<bool()>& holds, double seconds = 20);
     /// The same, but says whether it came to hold.

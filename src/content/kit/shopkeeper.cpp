@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/animation/timed_anims.h"
+#include "content/kit/customer_figure.h"
 
 namespace shop::content {
 namespace {
@@ -25,14 +25,6 @@ void AddLayer(Shopkeeper& shopkeeper, std::string_view kindName, std::string_vie
         picture->SetActive(garment.name == kind.wornAtFirst);
         shopkeeper.displaySL->displayItems.push_back(picture);
     }
-}
-
-void AddEyes(Node face) {
-    const Node eyes = face.Child("Eyes");
-    const Ref<UIFrameAnim> blink = eyes.Add<UIFrameAnim>();
-    blink->time = 0.13f;
-    blink->imgs.assign(24, eyes.Art("Open", "shopkeeper/eyes_open"));
-    blink->imgs.push_back(eyes.Art("Shut", "shopkeeper/eyes_shut").Faded(0));
 }
 
 }  // namespace
@@ -92,7 +84,7 @@ Shopkeeper AddShopkeeper(Node parent) {
     AddLayer(shopkeeper, "hair", "_back");
     shopkeeper.root.Art("Body", "shopkeeper/body");
     AddLayer(shopkeeper, "paint");
-    AddEyes(shopkeeper.root);
+    AddBlinkingEyes(shopkeeper.root, "shopkeeper");
     for (const char* kind : {"bottoms", "shoes", "tops", "dresses", "hair", "glasses", "hats"}) {
         AddLayer(shopkeeper, kind);
     }

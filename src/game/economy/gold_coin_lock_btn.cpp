@@ -42,6 +42,7 @@ void GoldCoinLockBtn::Clear() {
 }
 
 void GoldCoinLockBtn::LockBtnClick() {
+    if (isUnlock) return;
     const auto day = SupermarketGameManager::Instance();
     if (!day->IsGoldCoinsEnough(coinSpend)) {
         MyPlaySound::PlayDef(SoundName::Btn, 0);

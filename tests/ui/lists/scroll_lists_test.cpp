@@ -1,3 +1,4 @@
+#include "DressUpSystem/wardrobe/dress_up_data_item.h"
 #include "content/kit/lists.h"
 #include "interaction/drag_steps/drag_buttons.h"
 #include "support/game_test.h"
@@ -38,12 +39,10 @@ TEST_F(ScrollListsTest, RowsArePaddedAndTheEndButtonsScrollAllTheWay) {
 }
 
 TEST_F(ScrollListsTest, AFewWardrobeRowsAreStretchedToFillTheList) {
-    const ComponentType* rowType = ComponentType::Named("DressUpDataItem");
-    if (!rowType) GTEST_SKIP() << "built without the wardrobe";
     canvas->SetActive(false);
     for (const auto& [count, height] : {std::pair{4, 150.0f}, {10, 80.0f}}) {
         const auto list = ListOf(std::vector<float>(count, 80));
-        for (const Ref<SceneObject>& row : list->content()->Children()) row->Add(*rowType);
+        for (const Ref<SceneObject>& row : list->content()->Children()) row->Add<DressUpDataItem>();
         EXPECT_EQ(list->UpdateItemHeight(), height > 80);
         EXPECT_EQ(list->content()->Child(0)->Size().y, height);
     }

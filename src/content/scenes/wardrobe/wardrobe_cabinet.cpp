@@ -1,0 +1,161 @@
+#include "DressUpSystem/wardrobe/dress_up_buttons.h"
+#include "DressUpSystem/wardrobe/dress_up_entity.h"
+#include "content/kit/buttons.h"
+#include "content/kit/emitters.h"
+#include "content/kit/lists.h"
+#include "content/kit/panels.h"
+#include "content/scenes/wardrobe/wardrobe_parts.h"
+#include "game/economy/gold_coin_lock_btn.h"
+#include "interaction/steps/follow_mouse.h"
+#include "platform/ui/layout.h"
+#include "ui/animation/looping_anims.h"
+#include "ui/lists/scroll_lists.h"
+#include "ui/lists/selection_highlight.h"
+#include "ui/my_ugui.h"
+#include "ui/pointer_relays.h"
+
+namespace shop::content {
+namespace {
+
+constexpr Vec2 kShelvesAt = kCabinetAt + Vec2{0, 11};
+constexpr Vec2 kCardSize{128, 124};
+constexpr int kColumns = 4;
+constexpr float kCategoryPitch = 110;
+
+void AddCategory(Node page, const GarmentKind& kind, Ref<DressUpSystemCreate2> wardrobe) {
+    const float column = static_cast<float>(page->ChildCount()) - (kColumns - 1) / 2.0f;
+    const Node button = page.Child(kind.name).Sized(104, 104).At(column * kCategoryPitch, 0).Touchable();
+    const Node face = button.Art("Face", "wardrobe/category");
+    face.Art("Icon", "shopkeeper/categories/" + kind.name).Scaled(0.72f);
+    button.Add<Button>()->face = face;
+    AddEntry(button, DressUpLayer::Class1, kind.name);
+    button.Add<DressUpClass1BtnClick>()->modelManager = wardrobe;
+}
+
+Ref<ScrollRectTable> AddCategories(Node shelves, Ref<DressUpSystemCreate2> wardrobe) {
+    const Node node = shelves.Child("Categories").Sized(462, 132).At(0, 145);
+    const Ref<ScrollRectTable> table = MakePagedTable(node, {0, -70});
+    table->indexMarkParent->SetSize({64, 28});
+    Node page;
+    for (const GarmentKind& kind : GarmentKinds()) {
+        if (!page || page->ChildCount() == kColumns)
+            page = MakeTablePage(Node(table->content).Child("Page"))->content;
+        AddCategory(page, kind, wardrobe);
+    }
+    const auto arrow = [&](std::string name, std::string_view icon, float x) {
+        return AddRoundButton(node, std::move(name), icon, ButtonColor::Orange).At(x, 0).Scaled(0.8f);
+    };
+    table->leftBtn = arrow("PageBackBtn", "back", -272).Get<Button>();
+    table->rightBtn = arrow("PageOnBtn", "next", 272).Get<Button>();
+    table->Init();
+    return table;
+}
+
+Node AddItem(const GarmentKind& kind, const std::string& name, const std::string& icon,
+             Ref<DressUpSystemCreate2> wardrobe) {
+    const Node rows = wardrobe->class2View->content();
+    const Node card =
+        rows.Panel(Format("{}.{}", kind.name, name), "ui/card", kCardSize).Touchable().Inactive();
+    card.Add<Button>()->face = card.Art("Face", icon);
+    card.Add<DressUpClass2BtnClick>()->modelManager = wardrobe;
+    wardrobe->class2DataList.push_back(AddEntry(card, DressUpLayer::Class2, kind.name, name));
+    return card;
+}
+
+void AddItems(Node shelves, Ref<DressUpSystemCreate2> wardrobe) {
+    const Node list = shelves.Child("Items").Sized(560, 272).At(0, -71);
+    const Ref<SceneObject> rows = MakeScrollList(list, Axis::Vertical)->content;
+    rows->Get<RowLayout>()->DestroyNow();
+    const Ref<GridLayout> grid = rows->Add<GridLayout>();
+    grid->columns = kColumns;
+    grid->cellSize = kCardSize;
+    grid->spacing = Vec2{12};
+    grid->padding = Vec2{6};
+    grid->alignment = edge::kTopLeft;
+    grid->fitToChildren = true;
+    MakePopUp(list, DisplayAnimType::FadeFast)->SoundDelayTime = -1;
+    wardrobe->class2View = list.Add<SampleScrollView2>();
+
+    for (const GarmentKind& kind : GarmentKinds()) {
+        for (const Garment& garment : kind.garments) {
+            const std::string key = Format("{}/{}", kind.name, garment.name);
+            const Node card = AddItem(kind, garment.name, Format("shopkeeper/{}_icon", key), wardrobe);
+            if (garment.price == 0) continue;
+            const Ref<GoldCoinLockBtn> lock = card.Add<GoldCoinLockBtn>();
+            lock->key = key;
+            lock->coinSpend = garment.price;
+        }
+        if (!kind.canGoWithout) continue;
+        const Node clear = AddItem(kind, DressUpDataItem::kClear, "shopkeeper/categories/clear", wardrobe);
+        FaceOf(clear).Scaled(0.8f);
+        clear.Add<ItemSelectEffectBtn>()->ShowOnParent = false;
+    }
+}
+
+Node AddBrush(Node parent, Ref<DressUpSystemCreate2> wardrobe) {
+    const Node tools = parent.Layer("Tools");
+    const Node tool = tools.Layer("Tool_paint").Inactive();
+    // Listed after the paintings, it comes and goes with their buttons.
+    wardrobe->class2DataList.push_back(AddEntry(tool, DressUpLayer::Class2, "paint"));
+    wardrobe->dragItemParent = tools;
+    wardrobe->dragImageChangeTypes = {tool};
+
+    const Node face = tool.Child("FaceArea").At(kCloseFaceAt).Sized(340, 300).Touchable();
+    const Node palette = tool.Art("Palette", "wardrobe/palette").At(-112, -100).Touchable();
+    const Node rest = palette.Child("Rest").At(-45, 50);
+    const Ref<UIJumpAnim> jump = rest.Add<UIJumpAnim>();
+    jump->autoStart = jump->isLoop = false;
+    jump->durationMin = jump->durationMax = 0.5f;
+    jump->jumpPower = 50;
+    tool.Add<DressUpUseToolAnim>()->item = rest;
+
+    const Node brush = rest.Art("Brush", "shopkeeper/paint_brush").Pivot(0.09f, 0.91f).Touchable();
+    brush.Add<Canvas>();
+    brush.Add<UIInteractiveManager>()->ShakeWhenDisable2 = false;
+    const Ref<FollowMouse> stroke = brush.Child("Stroke").Add<FollowMouse>();
+    stroke->followStartType = FollowStartType::ClickStart;
+    stroke->NotCancel = stroke->positionResetWhenUntouch = stroke->isTriggerCheck = true;
+    stroke->checkDistance = 6;
+    stroke->triggerSound = "rub";
+    stroke->triggerEffectCreateInterval = 0.35f;
+    stroke->dragEffect = AddStream(brush, Particles::Sparkle, {-58, 58})->Object();
+    // A child who rubs the face, or takes hold of the palette, means to paint.
+    for (const Node& handle : {face, palette})
+        handle.Add<PointerDown>()->trigger.Bind({stroke, &FollowMouse::OnPointerDown});
+    return brush;
+}
+
+}  // namespace
+
+Cabinet AddOpenCabinet(Node controls, Ref<DressUpSystemCreate2> wardrobe) {
+    const Node open = AddRoundButton(controls, "OpenCabinetBtn", "shirt", ButtonColor::Pink);
+    wardrobe->class1ShowBtn = open.At(kShelvesAt).Scaled(1.3f).Get<Button>();
+    wardrobe->class1ShowBtnView = MakePopUp(open);
+
+    const Node cabinet = controls.Layer("OpenCabinet");
+    wardrobe->Class1View = MakePopUp(cabinet, DisplayAnimType::Fade);
+    const Node shelves = cabinet.Art("Shelves", "wardrobe/shelves").At(kShelvesAt);
+    const Ref<ScrollRectTable> categories = AddCategories(shelves, wardrobe);
+    AddItems(shelves, wardrobe);
+    OnTap(open, {wardrobe->class2View, &SampleScrollView2::Show});
+
+    const Node shut = AddRoundButton(shelves, "ShutCabinetBtn", "door", ButtonColor::Pink);
+    wardrobe->classAllHideBtn = shut.At(-272, 250).Scaled(0.78f);
+    MakePopUp(shut)->SoundDelayTime = -1;
+    return {categories, AddBrush(cabinet, wardrobe)};
+}
+
+void DescribeCoinLock(Node overlay) {
+    const Node face = overlay.Touchable().Layer("Face");
+    const Node tag = face.Panel("Tag", "ui/counter", {112, 38}, {19, 0}).Pinned(edge::kBottom, 0, 17);
+    tag.Art("Coin", "ui/coin").At(-37, 0).Scaled(0.56f);
+    tag.Label("Price", "", 28).Sized(70, 36).At(14, 1);
+    const Node padlock = face.Art("Padlock", "ui/lock").Pinned(edge::kTopRight, -20, -22).Scaled(0.55f);
+    overlay.Add<Button>()->face = face;
+    OnTap(overlay, {padlock, [padlock] {
+                        Tween::StopAll(padlock, StopAt::End);
+                        MyUGUI::PunchRotation(padlock);
+                    }});
+}
+
+}  // namespace shop::content
