@@ -48,8 +48,9 @@ void Drift(Node node, Vec2 reach, float seconds) {
 }
 
 void AddSky(Node street) {
-    const Node sky = street.Art("Sky", "title/sky");
+    const Node sky = street.Child("Sky").Tinted(kSky);
     sky->rect = {edge::kLeft, edge::kTopRight, edge::kTop, {0, -kGroundY}};
+    AddRow(street, "Haze", "title/sky", kGroundY);
 
     const Node sun = street.Child("Sun").At(432, 282).Scaled(0.74f);
     sun.Art("Rays", "title/sun_rays").Add<UIRotate>()->offsetZ = 1;
