@@ -37,7 +37,7 @@ protected:
     /// Rubs from the left of the face to `x`, with a finger that never took the brush.
     void RubFace(float x) {
         const auto face = Named("FaceArea");
-        finger.Trace({{face, {-160, 20}}, {face, {x, 20}}, {face, {x, -80}}, {face, {-160, -80}}}, 0.7);
+        for (const float y : {35.0f, -35.0f, -105.0f}) finger.Drag({face, {-160, y}}, {face, {x, y}}, 0.7);
         Run(0.5);
     }
     Names Worn(const std::string& type) const {

@@ -23,7 +23,7 @@ void MakePaintable(Node node) {
     painting->originTexture = node.Get<Image>()->picture;
     painting->width = static_cast<int>(node->Size().x);
     painting->height = static_cast<int>(node->Size().y);
-    painting->drawRange = 55;
+    painting->drawRange = 44;
     painting->completionStandard = 0.8f;
     node.Add<BoxCollider>()->size = node->Size() + Vec2(2 * painting->drawRange);
     node.Add<TriggerActivation>();

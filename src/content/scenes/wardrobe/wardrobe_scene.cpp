@@ -30,7 +30,7 @@ void Furnish(Node canvas) {
                                        .wainscotColor = paint::kRose,
                                        .floorLine = -200,
                                        .trim = Trim::Bunting});
-    room.Art("Window", "props/window").At(-770, 130).Scaled(0.9f);
+    room.Art("Window", "props/window").At(-740, 130).Scaled(0.74f);
     room.Art("Boxes", "wardrobe/hat_boxes").At(-740, -190);
     room.Art("Clock", "props/wall_clock").At(730, 140);
     room.Art("Plant", "props/potted_plant").At(730, -150);
