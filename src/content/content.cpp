@@ -7,11 +7,13 @@
 #include "content/kit/node.h"
 #include "content/opening_day.h"
 #include "content/scenes/cashier/cashier_scene.h"
+#include "content/scenes/ghosts/ghost_scene.h"
 #include "content/scenes/hall/hall_scene.h"
 #include "content/scenes/loading/loading_scene.h"
 #include "content/scenes/shelves/shelf_scenes.h"
 #include "content/scenes/title/title_scene.h"
 #include "content/scenes/wardrobe/wardrobe_scene.h"
+#include "content/scenes/warehouse/warehouse_scene.h"
 #include "content/sound_groups.h"
 
 namespace shop::content {
@@ -29,6 +31,8 @@ Catalog MakeCatalog() {
     AddHallScene(catalog);
     AddCashierScene(catalog);
     AddShelfScenes(catalog);
+    AddWarehouseScene(catalog);
+    AddGhostScene(catalog);
     AddWardrobeScene(catalog);
     AddListTemplates(catalog);
     return catalog;

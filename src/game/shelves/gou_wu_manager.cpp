@@ -1,5 +1,6 @@
 #include "game/shelves/gou_wu_manager.h"
 
+#include "foundation/helpers/activation.h"
 #include "foundation/limit_exec.h"
 #include "foundation/my_message.h"
 #include "foundation/my_pennock.h"

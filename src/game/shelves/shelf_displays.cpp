@@ -1,14 +1,9 @@
 #include "game/shelves/shelf_displays.h"
 
+#include "foundation/helpers/activation.h"
 #include "game/day/sections.h"
 
 namespace shop {
-
-void SetAllActive(const Refs<SceneObject>& objects, bool active) {
-    for (const Ref<SceneObject>& object : objects) {
-        if (object) object->SetActive(active);
-    }
-}
 
 void GoodsLockDisplayCtrl::Init() {
     const Section* section = Section::WithKey(key);

@@ -6,9 +6,6 @@
 
 namespace shop {
 
-/// Switches objects on or off, passing over those that are missing.
-void SetAllActive(const Refs<SceneObject>& objects, bool active);
-
 /// Shows the goods that the section's upgrades have unlocked, and locks in place of the rest.
 class GoodsLockDisplayCtrl : public Extends<GoodsLockDisplayCtrl> {
 public:

@@ -1,8 +1,8 @@
 #include "content/scenes/shelves/shelf.h"
 
 #include "content/kit/draggable.h"
+#include "content/kit/goods_swap.h"
 #include "foundation/sound/my_play_sound.h"
-#include "game/minigames/goods_swap/swap_props.h"
 #include "game/minigames/shopping/shelf_goods.h"
 #include "ui/my_ugui.h"
 #include "ui/pointer_relays.h"
@@ -46,13 +46,6 @@ void AddPiece(Node stock, const std::string& goods, std::size_t number, float si
                              }});
 }
 
-void AddPlace(Node places, const std::string& goods, std::size_t number, float size) {
-    const Node place = places.Child(goods).At(kPieceX[number], 0).Sized(size, size);
-    const Ref<ReplenishmentGoodsItem> looks = place.Add<ReplenishmentGoodsItem>();
-    looks->imageOld = place.Art("Stale", "goods/stale/" + goods).Sized(size, size).Inactive();
-    looks->imageNew = place.Art("Fresh", "goods/" + goods).Sized(size, size);
-}
-
 /// `bottom` is the underside of the row's board.
 ShelfRow AddRow(const Shelf& shelf, Node bay, const ShelfStyle& style, std::string_view goods, float bottom) {
     const std::string name{goods};
@@ -74,8 +67,7 @@ ShelfRow AddRow(const Shelf& shelf, Node bay, const ShelfStyle& style, std::stri
     for (std::size_t number = 0; number < kPieceX.size(); ++number) AddPiece(row.stock, name, number, size);
     if (shelf.cleaning) {
         row.places = row.unlocked.Layer("Places").Inactive();
-        for (std::size_t number = 0; number < kPieceX.size(); ++number)
-            AddPlace(row.places, name, number, size);
+        for (const float x : kPieceX) AddSwapPlace(row.places, name, size).At(x, 0);
         shelf.cleaningLook->shown.push_back(row.places);
         shelf.cleaningLook->hidden.push_back(row.stock);
     }

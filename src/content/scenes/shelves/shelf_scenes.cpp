@@ -3,6 +3,7 @@
 #include "content/kit/adverts.h"
 #include "content/kit/controls.h"
 #include "content/kit/feedback.h"
+#include "content/scenes/cleaning/shelf_cleaning.h"
 #include "content/scenes/shelves/shelf_games.h"
 #include "game/shelves/gou_wu_manager.h"
 
@@ -16,18 +17,24 @@ const std::array<ShelfStyle, Section::kCount> kStyles{{
      .room = {.wall = Wall::Hearts, .wallColor = paint::kRose, .wainscotColor = paint::kCream, .floor = Floor::Diamonds, .floorColor = paint::kLilac}},
     {.furniture = "cooler", .ribbon = palette::kButter,
      .room = {.wall = Wall::Dots, .wallColor = paint::kLemon, .wainscotColor = paint::kIce, .floor = Floor::Tiles, .floorColor = paint::kStone},
-     .hasDoors = true, .hasPlug = true},
+     .hasDoors = true, .hasPlug = true,
+     .addCleaning = AddCoolerCleaning},
     {.furniture = "fruit", .ribbon = palette::kOrange,
-     .room = {.wall = Wall::Stripes, .wallColor = paint::kCream, .wainscotColor = paint::kLime}},
+     .room = {.wall = Wall::Stripes, .wallColor = paint::kCream, .wainscotColor = paint::kLime},
+     .addCleaning = AddFruitCleaning},
     {.furniture = "vegetables", .ribbon = palette::kLeaf,
-     .room = {.wall = Wall::Leaves, .wallColor = paint::kLime, .wainscotColor = paint::kPine, .floor = Floor::Tiles, .floorColor = paint::kPeach}},
+     .room = {.wall = Wall::Leaves, .wallColor = paint::kLime, .wainscotColor = paint::kPine, .floor = Floor::Tiles, .floorColor = paint::kPeach},
+     .addCleaning = AddVegetableCleaning},
     {.furniture = "kitchen", .ribbon = palette::kTomato,
-     .room = {.wall = Wall::Bricks, .wallColor = paint::kPeach, .wainscotColor = paint::kCream, .floor = Floor::Diamonds, .floorColor = paint::kCream}},
+     .room = {.wall = Wall::Bricks, .wallColor = paint::kPeach, .wainscotColor = paint::kCream, .floor = Floor::Diamonds, .floorColor = paint::kCream},
+     .addCleaning = AddSeasoningCleaning},
     {.furniture = "bath", .ribbon = palette::kPink,
-     .room = {.wall = Wall::Tiles, .wallColor = paint::kIce, .wainscotColor = paint::kRose, .floor = Floor::Tiles, .floorColor = paint::kMint}},
+     .room = {.wall = Wall::Tiles, .wallColor = paint::kIce, .wainscotColor = paint::kRose, .floor = Floor::Tiles, .floorColor = paint::kMint},
+     .addCleaning = AddDailyGoodsCleaning},
     {.furniture = "freezer", .ribbon = palette::kSky,
      .room = {.wall = Wall::Stars, .wallColor = paint::kLilac, .wainscotColor = paint::kIce, .floor = Floor::Tiles, .floorColor = paint::kStone},
-     .hasPlug = true},
+     .hasPlug = true,
+     .addCleaning = AddFreezerCleaning},
     {.furniture = "pegboard", .ribbon = palette::kMint,
      .room = {.wall = Wall::Boards, .wallColor = paint::kMint, .wainscotColor = paint::kLemon}},
     {.furniture = "gadgets", .ribbon = palette::kGrape,

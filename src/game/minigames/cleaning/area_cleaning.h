@@ -68,6 +68,16 @@ private:
     void SetUpright(int shelf);
 };
 
+/// Tips a shelf over as its cleaning game begins, since the same shelf stands upright for the customers.
+class KnockedOver : public Extends<KnockedOver> {
+public:
+    Ref<SceneObject> shelf;
+    float degrees = 0;
+
+private:
+    void OnStart() override { shelf->SetLocalAngles({0, 0, degrees}); }
+};
+
 /// The freezer, which has thawed: the puddle is mopped up and the plug goes back in.
 class BingGuiQingJieGame : public Extends<BingGuiQingJieGame, AreaCleaning> {
 public:

@@ -48,6 +48,7 @@ void GhostItemCtrl::Play() {
 }
 
 void GhostItemCtrl::Attack() {
+    if (isDead) return;
     Object()->GetInParents<GhostGame>()->PetBeAttacked(Object()->GetInChildren<GhostChuiZiAnim>()->Object());
     AnimStop();
     MyPlaySound::Play("5鬼魂", 0);
@@ -77,7 +78,8 @@ void GhostGame::Teach() {
     if (!isTeaching || ghostParent->ChildCount() == 0) return;
     Time::SetScale(kLessonTimeScale);
     dragItem->Play();
-    Guide::Instance()->CreateAtLoop(dragItem->Object(), ghostParent->Child(0)->Find("moveItem"), kTeachingHint);
+    Guide::Instance()->CreateAtLoop(dragItem->Object(), ghostParent->Child(0)->Find("moveItem"),
+                                    kTeachingHint);
 }
 
 void GhostGame::OnFrame() {

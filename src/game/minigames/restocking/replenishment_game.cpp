@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/helpers/activation.h"
 #include "foundation/helpers/game_object_tools.h"
 #include "foundation/limit_exec.h"
 #include "foundation/my_pennock.h"
@@ -9,7 +10,6 @@
 #include "game/day/coins.h"
 #include "game/day/supermarket_game_manager.h"
 #include "game/minigames/goods_rows/goods_rows.h"
-#include "game/shelves/shelf_displays.h"
 #include "interaction/drag/drag_guides.h"
 #include "interaction/effects/floating_words.h"
 #include "interaction/effects/particle_manager.h"

@@ -1,0 +1,80 @@
+#include "content/kit/goods_swap.h"
+
+#include "content/kit/panels.h"
+#include "interaction/drag/drag_guides.h"
+#include "platform/ui/layout.h"
+
+namespace shop::content {
+namespace {
+
+constexpr float kSideX = 480;
+constexpr Vec2 kRowSize{128, 148};
+constexpr float kBasketPieceSize = 100;
+/// Two of a kind look alike, so a drop on the gap next door must count too.
+constexpr float kDropRadius = 140;
+
+void AddTrashCan(Node parent, Ref<ReplenishmentGame2> game) {
+    const Node can = parent.Art("TrashCan", "swap/bin_back").At(kSideX + 20, -150);
+    const Ref<LaJiTongAnim2> swallow = can.Add<LaJiTongAnim2>();
+    swallow->slot = can.Child("Inside");
+    swallow->startPos = can.Child("Mouth").At(0, 170);
+    swallow->endPos = can.Child("Bottom").At(0, -20);
+    can.Art("Front", "swap/bin_front");
+    game->laJiTongTarget = can;
+    game->laJiTongView = MakePopUp(can);
+}
+
+Node RowTemplate(float pieceSize) {
+    const Node card = Node::Template("BasketRow").Sized(kRowSize);
+    card.Panel("Card", "ui/slot", kRowSize);
+    const auto slot = [&](std::string name) {
+        return card.Child(std::move(name)).At(0, 16).Scaled(kBasketPieceSize / pieceSize);
+    };
+    const Ref<RequirementDisplayItem2> row = card.Add<RequirementDisplayItem2>();
+    row->imageSlot = slot("Sample").Faded(0.3f);
+    row->imageSlot->Get<AlphaGroup>()->blocksTouches = false;
+    row->dragSlot = slot("Pieces");
+    row->numTxt = card.Label("Count", "", 32).At(0, -51).Get<Text>();
+    row->mark = card.Art("Tick", "ui/tick").At(16, -28);
+    return card;
+}
+
+void HelpWithFreshPieces(Ref<ReplenishmentGame2> game) {
+    for (const Ref<SceneObject>& piece : game->newDragItems) {
+        piece->GetOrAdd<DragItemGuide2>();
+        piece->Get<DragItem>()->Trigger()->distance = kDropRadius;
+    }
+}
+
+void AddBasket(Node parent, Ref<ReplenishmentGame2> game) {
+    const Node basket = parent.Art("Basket", "swap/hamper").At(kSideX, -60);
+    game->content = basket.Child("Rows").At(0, -52).Sized(290, 310);
+    const Ref<GridLayout> grid = game->content->Add<GridLayout>();
+    grid->cellSize = kRowSize;
+    grid->columns = 2;
+    grid->spacing = Vec2{6};
+    game->lanZiView = MakePopUp(basket);
+    game->lanZiView->finishDelegate.Bind({game, [game] { HelpWithFreshPieces(game); }});
+}
+
+}  // namespace
+
+Node AddSwapPlace(Node parent, const std::string& goods, float size) {
+    const Node place = parent.Child(goods).Sized(size, size);
+    const Ref<ReplenishmentGoodsItem> looks = place.Add<ReplenishmentGoodsItem>();
+    looks->imageOld = place.Art("Stale", "goods/stale/" + goods).Sized(size, size).Inactive();
+    looks->imageNew = place.Art("Fresh", "goods/" + goods).Sized(size, size);
+    return place;
+}
+
+Ref<ReplenishmentGame2> AddGoodsSwap(Node parent, Node shelf, float pieceSize) {
+    const Node root = parent.Layer("Swap");
+    const Ref<ReplenishmentGame2> game = root.Add<ReplenishmentGame2>();
+    game->targetParent = shelf;
+    game->itemPrefab = RowTemplate(pieceSize);
+    AddTrashCan(root, game);
+    AddBasket(root, game);
+    return game;
+}
+
+}  // namespace shop::content

@@ -1,0 +1,112 @@
+#include "content/scenes/ghosts/ghost_scene.h"
+
+#include "content/kit/buttons.h"
+#include "content/kit/controls.h"
+#include "content/kit/feedback.h"
+#include "content/kit/room.h"
+#include "content/kit/swatter.h"
+#include "content/kit/victory.h"
+#include "foundation/scene_change.h"
+#include "foundation/scene_helpers.h"
+#include "game/minigames/ghosts/ghost_game.h"
+#include "ui/animation/looping_anims.h"
+
+namespace shop::content {
+namespace {
+
+/// Later than the lesson, which needs the first ghost to be there still.
+constexpr float kSwoopDelay = 7;
+
+/// Returns the pet.
+Node AddAttic(Node canvas) {
+    const Node room = AddRoom(canvas, {.wall = Wall::Stars,
+                                       .wallColor = Color::Hex(0x9d92d6),
+                                       .wainscotColor = Color::Hex(0x8579c2),
+                                       .floorColor = Color::Hex(0xcfae95),
+                                       .trim = Trim::Bunting});
+    for (const float x : {-250.0f, 250.0f}) room.Art("Window", "ghosts/night_window").At(x, 110).Scaled(0.9f);
+    room.Art("Clock", "props/wall_clock").At(0, 150);
+    room.Art("Cobweb", "props/cobweb").Pinned(edge::kTopRight, -100, -100).Scaled(1.35f).Mirrored();
+    room.Art("Box", "props/box_closed").At(-500, -150);
+    room.Art("TopBox", "props/box_closed").At(-510, -30).Scaled(0.7f);
+    room.Art("Sack", "warehouse/sack").At(-350, -190);
+    room.Art("Broom", "props/broom").At(-690, -80).Turned(-8);
+    room.Art("Plant", "props/potted_plant").At(270, -120).Scaled(0.9f);
+    room.Art("FarBox", "props/box_closed").At(730, -150);
+    return room.Art("Pet", "ghosts/pet").At(-40, -200).Scaled(1.2f);
+}
+
+Node AddGhost(Node parent, std::string name, Node pet) {
+    const Node root = parent.Child(std::move(name));
+    const Ref<GhostItemCtrl> ghost = root.Add<GhostItemCtrl>();
+    const Node body = root.Child("moveItem");
+    const Node floating = body.Child("Floating");
+    const Ref<UIMoveAnim> bobbing = floating.Add<UIMoveAnim>();
+    bobbing->AutoStart = false;
+    bobbing->timeMin = 0.8f;
+    bobbing->timeMax = 1.2f;
+    const Node display = floating.Child("Display");
+    const Node looks = display.Child("Looks");
+    for (const char* look : {"ghosts/white", "ghosts/pink", "ghosts/mint"}) looks.Art("Look", look);
+    AddSwatTarget(floating);
+
+    ghost->moveItem = body;
+    ghost->display = display;
+    ghost->before = looks;
+    ghost->movePath = body.Add<UIMovePath>();
+    ghost->movePath->posArray = {pet->Find("Above")};
+    ghost->movePath->timeArray = {1.5f};
+    ghost->movePath->UniformSpeed = false;
+    return root;
+}
+
+void SendLater(Node target, std::string message, float delay) {
+    const Ref<MyGameStart> start = target.Add<MyGameStart>();
+    start->myMessage = MyMessage(target, std::move(message));
+    start->delayTime = delay;
+}
+
+Ref<GhostGame> AddGame(Node canvas, Node pet) {
+    const Node root = canvas.Layer("GhostGame");
+    const Ref<GhostGame> game = root.Add<GhostGame>();
+    for (const float y : {40.0f, 130.0f, 210.0f}) {
+        game->startPosArray.push_back(root.Child("Start").Pinned(edge::kLeft, -100, y));
+        game->endPosArray.push_back(root.Child("End").Pinned(edge::kRight, 100, y));
+    }
+    game->ghostParent = root.Child("Ghosts");
+    const Node kinds = root.Child("Kinds").Inactive();
+    game->ghostPrefabsTran = kinds;
+    pet.Child("Above").At(0, 130);
+    AddGhost(kinds, "ShyGhost", pet);
+    SendLater(AddGhost(kinds, "CheekyGhost", pet), "Attack", kSwoopDelay);
+
+    AddSwatter(root, game, {480, -110});
+    game->dragItem->backHomeTime = 0;
+    SendLater(root, "Play", 0.3f);
+    return game;
+}
+
+void BuildGhostScene() {
+    const Node canvas = Node::RootCanvas();
+    const Ref<GhostGame> game = AddGame(canvas, AddAttic(canvas));
+    const Ref<VictoryView> victory = AddVictoryOverlay(canvas);
+    victory->nextSceneName = "Start";
+    game->finEvent.Bind({victory, &VictoryView::Victory});
+
+    // The menu would take minutes to fold out while the lesson slows time.
+    const Node home =
+        AddRoundButton(canvas, "HomeBtn", "home", ButtonColor::Sky).Pinned(edge::kTopLeft, 76, -70);
+    OnTap(home, {home.Add<SceneChangeCtrl>(), &SceneChangeCtrl::ToStart});
+    AddProgressBar(canvas);
+    AddFeedback(canvas);
+    AddBackKey(BackActionType::BackToStart);
+    AddMusic("games");
+}
+
+}  // namespace
+
+void AddGhostScene(Catalog& catalog) {
+    catalog.scenes.push_back({"Ghosts", BuildGhostScene});
+}
+
+}  // namespace shop::content
