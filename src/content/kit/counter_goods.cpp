@@ -17,7 +17,7 @@ Node CounterGoodsTemplate(Ref<SceneObject> target) {
     const Ref<CommodityItemCtrl> record = goods.Add<CommodityItemCtrl>();
     record->uiParent = goods.Child("Resting");
     record->dragParent = goods.Child("Carried");
-    record->tiaoXingMa = goods.Art("Barcode", "cashier/barcode").At(22, -34).Turned(8).Faded(0);
+    record->tiaoXingMa = goods.Art("Barcode", "cashier/barcode").At(24, -38).Scaled(0.8f).Turned(8).Faded(0);
 
     const Ref<DragItem> item = MakeDraggable(goods);
     item->UIIcon = record->uiParent;

@@ -68,7 +68,10 @@ void Mend(Player& player) {
         player.Up();
     } else if (!TryPress(player, "CableBtn") && !TryCarry(player, "cables")) {
         if (game->dianXianGame->score == DianXianGame::kCables) player.Shot("joined");
-        if (player.Sees(game->xianAfter) && !player.Sees(game->xianBefore)) player.Shot("mended");
+        if (player.Sees(game->xianAfter) && !player.Sees(game->xianBefore)) {
+            player.Wait(1);
+            player.Shot("mended");
+        }
     }
 }
 

@@ -18,11 +18,12 @@ constexpr float kCounterBackEdge = -30;
 void DecorateWall(Node room) {
     room.Art("Sweets", "cashier/wall_shelf").At(-490, 150);
     room.Art("Clock", "props/wall_clock").At(20, 200).Scaled(0.85f);
-    room.Art("Window", "props/window").At(-800, 170);
+    room.Art("Window", "props/window").At(-215, 180);
+    room.Art("FarSweets", "cashier/wall_shelf").At(-770, 200);
     room.Art("MoreSweets", "cashier/wall_shelf").At(790, 190);
     // Its cords reach up behind the awning on the tallest screen.
-    room.Panel("LaneSign", "cashier/lane_sign", {190, 640}, {0, 100}).Pivot(0.5f, 0).At(480, 186);
-    room->Find("LaneSign")->SetSiblingIndex(room->Find("Awning")->SiblingIndex());
+    const Node sign = room.Art("LaneSign", "cashier/lane_sign").Pivot(0.5f, 0).At(484, 184);
+    sign->SetSiblingIndex(room->Find("Awning")->SiblingIndex());
 }
 
 Desk AddDesk(Node canvas) {

@@ -26,7 +26,7 @@ void AddBeltPlaces(ShouYinTaiGameManager& game, Node belt) {
         for (const float column : {0, 1, 2, 3}) {
             const float stagger = row == 1 ? -40 : 0;
             game.dragItemPosArray.push_back(
-                belt.Child("Place").At(185 - 118 * column + stagger, 10 + 56 * row));
+                belt.Child("Place").At(185 - 118 * column + stagger, 6 + 66 * row));
         }
     }
 }
