@@ -16,11 +16,11 @@ namespace {
 constexpr float kCounterBackEdge = -30;
 
 void DecorateWall(Node room) {
-    room.Art("Sweets", "cashier/wall_shelf").At(-490, 150);
-    room.Art("Clock", "props/wall_clock").At(20, 200).Scaled(0.85f);
-    room.Art("Window", "props/window").At(-215, 180);
-    room.Art("FarSweets", "cashier/wall_shelf").At(-770, 200);
-    room.Art("MoreSweets", "cashier/wall_shelf").At(790, 190);
+    room.Art("LeftSweets", "cashier/wall_shelf").At(-735, 150).Scaled(0.7f);
+    room.Art("Window", "props/window").At(-460, 148).Scaled(0.75f);
+    room.Art("Clock", "props/wall_clock").At(-215, 170).Scaled(0.9f);
+    room.Art("Sweets", "cashier/wall_shelf").At(24, 180).Scaled(0.8f);
+    room.Art("RightSweets", "cashier/wall_shelf").At(735, 180).Scaled(0.7f);
     // Its cords reach up behind the awning on the tallest screen.
     const Node sign = room.Art("LaneSign", "cashier/lane_sign").Pivot(0.5f, 0).At(484, 184);
     sign->SetSiblingIndex(room->Find("Awning")->SiblingIndex());
