@@ -1,0 +1,130 @@
+#include "content/scenes/repairs/trolley_scene.h"
+
+#include "content/kit/controls.h"
+#include "content/kit/draggable.h"
+#include "content/kit/feedback.h"
+#include "content/kit/panels.h"
+#include "content/kit/room.h"
+#include "content/kit/victory.h"
+#include "content/scenes/repairs/screws.h"
+#include "foundation/my_pennock.h"
+#include "foundation/sound/my_play_sound.h"
+#include "interaction/drag/drag_guides.h"
+#include "interaction/effects/particle_manager.h"
+#include "ui/animation/looping_anims.h"
+#include "ui/my_ugui.h"
+
+namespace shop::content {
+namespace {
+
+constexpr Vec2 kAxles[] = {{-130, -205}, {180, -205}};
+constexpr Vec2 kWrenchAt{460, 130};
+constexpr float kWheelChangeTime = 0.9f;
+constexpr float kJoyTime = 2.5f;
+
+void AddWorkshop(Node canvas) {
+    const Node room = AddRoom(canvas, {.wall = Wall::Bricks,
+                                       .wallColor = paint::kPeach,
+                                       .wainscotColor = paint::kIce,
+                                       .floor = Floor::Tiles,
+                                       .floorColor = paint::kStone,
+                                       .floorLine = -140,
+                                       .trim = Trim::Bunting});
+    room.Art("Tools", "repairs/tool_board").At(-740, 130).Scaled(0.6f);
+    room.Art("Window", "props/window").At(745, 130).Scaled(0.7f);
+    room.Art("Box", "props/box_closed").At(-530, -130);
+    room.Art("SmallBox", "props/box_closed").At(-535, -22).Scaled(0.7f);
+    AddToolbox(room, {460, -170});
+}
+
+template <class Bolt>
+Node AddBolt(Node wheel, std::string_view picture, bool tightens) {
+    const Node node = wheel.Child("Bolt").Sized(140, 140);
+    const Ref<Bolt> bolt = node.Add<Bolt>();
+    const Node arm = node.Child("Arm");
+    bolt->dragItemRotateSlot = arm;
+    bolt->dragItemSlot = arm.Child("Slot");
+    DressScrew(bolt, picture, tightens);
+    return node;
+}
+
+/// It is held by its jaw, which is what goes on a bolt.
+Ref<DragItem> AddWrench(Node canvas, const std::string& name, const Refs<SceneObject>& bolts) {
+    const Node rest = canvas.Child(name).At(kWrenchAt);
+    rest.Panel("Card", "ui/card", {190, 280}).At(0, -74);
+    const Node tool = rest.Art(name, "props/wrench").Pivot(0.5f, 0.87f);
+    const Ref<DragItem> wrench = MakeDraggable(tool, bolts);
+    tool.Get<Image>()->touchMargin = {50, 40};
+    tool.Add<DragItemGuide2>();
+    MakePopUp(rest)->HideAtStart = false;
+    return wrench;
+}
+
+Ref<ViewItemDisplay> CardOf(Ref<DragItem> wrench) {
+    return wrench->Object()->GetInParents<ViewItemDisplay>();
+}
+
+void BuildTrolleyScene() {
+    const Node canvas = Node::RootCanvas();
+    AddWorkshop(canvas);
+    canvas.Art("Shadow", "ui/shadow").At(-45, -262).Sized(600, 50);
+    const Node trolley = canvas.Art("Trolley", "repairs/trolley").At(-70, 30);
+    const Node sad = trolley.Art("Sad", "repairs/face_sad").At(47, 30);
+    const Node happy = trolley.Art("Happy", "repairs/face_happy").At(47, 30).Inactive();
+
+    const Node oldWheels = trolley.Child("OldWheels");
+    const Node newWheels = trolley.Child("NewWheels");
+    Refs<SceneObject> rusty;
+    Refs<SceneObject> shiny;
+    for (const Vec2 axle : kAxles) {
+        const Node flat = oldWheels.Art("Wheel", "repairs/wheel_broken").At(axle);
+        rusty.push_back(AddBolt<BanShouLuoSiAnim>(flat, "repairs/bolt_rusty", false));
+        MakePopUp(rusty.back())->HideAtStart = false;
+        const Node round = newWheels.Art("Wheel", "repairs/wheel").At(axle);
+        round.Add<UIRotate>()->AutoStart = false;
+        shiny.push_back(AddBolt<BanShouLuoSiAnim2>(round, "repairs/bolt", true));
+    }
+    const Ref<ViewItemDisplay> oldLook = MakePopUp(oldWheels, DisplayAnimType::Move);
+    oldLook->HideAtStart = false;
+    const Ref<ViewItemDisplay> newLook = MakePopUp(newWheels, DisplayAnimType::MoveRight);
+
+    const Ref<DragItem> loosener = AddWrench(canvas, "Loosener", rusty);
+    const Ref<DragItem> tightener = AddWrench(canvas, "Tightener", shiny);
+    loosener->AutoPlay = true;
+    CardOf(tightener)->HideAtStart = true;
+    const Ref<VictoryView> victory = AddVictoryOverlay(canvas);
+
+    loosener->finEvent.Bind({canvas, [=] {
+                                 CardOf(loosener)->Hide();
+                                 oldLook->Hide();
+                                 MyPennock::Run(kWheelChangeTime, {newLook, [newLook] { newLook->Show(); }});
+                             }});
+    newLook->finishDelegate.Bind({canvas, [=] {
+                                      CardOf(tightener)->Show();
+                                      MyPennock::Run(kWheelChangeTime, {tightener, &DragItem::Play});
+                                  }});
+    tightener->finEvent.Bind({canvas, [=] {
+                                  CardOf(tightener)->Hide();
+                                  sad->SetActive(false);
+                                  happy->SetActive(true);
+                                  MyUGUI::Spring(trolley, 0.08f);
+                                  for (const auto& wheel : newWheels->Children()) wheel->Get<UIRotate>()->PlayAnim();
+                                  MyPlaySound::Play("roll", 0);
+                                  ParticleManager::BigSuccess();
+                                  MyPennock::Run(kJoyTime, {victory, [victory] { victory->Show(); }});
+                              }});
+
+    AddProgressBar(canvas);
+    AddMenu(canvas, MenuExits::TitleOnly);
+    AddFeedback(canvas);
+    AddBackKey(BackActionType::BackToStart);
+    AddMusic("games");
+}
+
+}  // namespace
+
+void AddTrolleyScene(Catalog& catalog) {
+    catalog.scenes.push_back({"TrolleyRepair", BuildTrolleyScene});
+}
+
+}  // namespace shop::content
