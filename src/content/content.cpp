@@ -10,10 +10,12 @@
 #include "content/scenes/ghosts/ghost_scene.h"
 #include "content/scenes/hall/hall_scene.h"
 #include "content/scenes/loading/loading_scene.h"
+#include "content/scenes/repairs/trolley_scene.h"
 #include "content/scenes/shelves/shelf_scenes.h"
 #include "content/scenes/title/title_scene.h"
 #include "content/scenes/wardrobe/wardrobe_scene.h"
 #include "content/scenes/warehouse/warehouse_scene.h"
+#include "content/scenes/weighing/weighing_scene.h"
 #include "content/sound_groups.h"
 
 namespace shop::content {
@@ -29,6 +31,8 @@ Catalog MakeCatalog() {
     AddTitleScene(catalog);
     AddLoadingScene(catalog);
     AddHallScene(catalog);
+    AddWeighingScene(catalog);
+    AddTrolleyScene(catalog);
     AddCashierScene(catalog);
     AddShelfScenes(catalog);
     AddWarehouseScene(catalog);

@@ -30,10 +30,10 @@ Node AddTappingHand(Node parent, Vec2 spot) {
 Node AddCirclingHand(Node parent, bool clockwise) {
     const float degrees = clockwise ? kDegreesATenth : -kDegreesATenth;
     const Node orbit = Spinning(parent.Child("Orbit"), degrees);
-    const Node arrow = orbit.Art("Arrow", "ui/arrow_turn");
+    const Node arrow = orbit.Art("Arrow", "ui/arrow_turn").Scaled(1.3f);
     if (!clockwise) arrow.Mirrored();
     // The wrist turns against the orbit, which keeps the hand upright.
-    AddHand(Spinning(orbit.Child("Wrist").At(0, 58), -degrees));
+    AddHand(Spinning(orbit.Child("Wrist").At(0, 76), -degrees)).Scaled(0.85f);
     return orbit;
 }
 

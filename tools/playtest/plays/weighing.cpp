@@ -1,7 +1,7 @@
+#include "content/opening_day.h"
 #include "game/day/sections.h"
 #include "game/minigames/repairs/screw_anims.h"
 #include "game/minigames/weighing/weighing_station.h"
-#include "content/opening_day.h"
 #include "playtest/player.h"
 
 namespace shop::playtest {
@@ -77,8 +77,10 @@ std::function<void()> Bringing(std::size_t fruit, std::size_t vegetables) {
         content::PrepareDayFor(kScene, "GouWu");
         auto& basket = SupermarketGameManager::Instance()->fruitsShoppingItems;
         basket.clear();
-        for (const auto& [key, kinds] : {std::pair{MyConst::shuiGuoKey, fruit}, {MyConst::ShuCaiKey, vegetables}}) {
-            for (const auto name : Section::WithKey(key)->Goods().last(kinds)) basket.push_back({std::string{name}, 3});
+        for (const auto& [key, kinds] :
+             {std::pair{MyConst::shuiGuoKey, fruit}, {MyConst::ShuCaiKey, vegetables}}) {
+            for (const auto name : Section::WithKey(key)->Goods().last(kinds))
+                basket.push_back({std::string{name}, 3});
         }
     };
 }
@@ -97,13 +99,13 @@ void MendTrolley(Player& player) {
     player.TryTap("NextBtn");
 }
 
-const Registration kWeighing(
-    Play{.scene = kScene,
-         .move = Move,
-         .cases = {{.mode = "GouWu", .label = "one", .prepare = Bringing(0, 1), .finished = IsDone},
-                   {.mode = "GouWu", .label = "most", .prepare = Bringing(4, 4), .finished = IsDone},
-                   {.mode = "GouWu", .label = "nothing", .prepare = Bringing(0, 0), .finished = IsDone},
-                   {.mode = "QingJie", .finished = IsDone}}});
+const Registration kWeighing(Play{
+    .scene = kScene,
+    .move = Move,
+    .cases = {{.mode = "GouWu", .label = "one", .prepare = Bringing(0, 1), .finished = IsDone},
+              {.mode = "GouWu", .label = "most", .prepare = Bringing(4, 4), .finished = IsDone},
+              {.mode = "GouWu", .label = "nothing", .prepare = Bringing(0, 0), .finished = IsDone},
+              {.mode = "QingJie", .finished = IsDone}}});
 
 const Registration kTrolley(Play{.scene = "TrolleyRepair", .move = MendTrolley});
 

@@ -18,7 +18,7 @@ namespace shop::content {
 namespace {
 
 constexpr Vec2 kAxles[] = {{-130, -205}, {180, -205}};
-constexpr Vec2 kWrenchAt{460, 130};
+constexpr Vec2 kWrenchAt{460, 170};
 constexpr float kWheelChangeTime = 0.9f;
 constexpr float kJoyTime = 2.5f;
 
@@ -30,10 +30,10 @@ void AddWorkshop(Node canvas) {
                                        .floorColor = paint::kStone,
                                        .floorLine = -140,
                                        .trim = Trim::Bunting});
-    room.Art("Tools", "repairs/tool_board").At(-740, 130).Scaled(0.6f);
+    room.Art("Tools", "repairs/tool_board").At(-510, 140).Scaled(0.72f);
     room.Art("Window", "props/window").At(745, 130).Scaled(0.7f);
     room.Art("Box", "props/box_closed").At(-530, -130);
-    room.Art("SmallBox", "props/box_closed").At(-535, -22).Scaled(0.7f);
+    room.Art("SmallBox", "props/box_closed").At(-535, -32).Scaled(0.7f);
     AddToolbox(room, {460, -170});
 }
 
@@ -51,7 +51,7 @@ Node AddBolt(Node wheel, std::string_view picture, bool tightens) {
 /// It is held by its jaw, which is what goes on a bolt.
 Ref<DragItem> AddWrench(Node canvas, const std::string& name, const Refs<SceneObject>& bolts) {
     const Node rest = canvas.Child(name).At(kWrenchAt);
-    rest.Panel("Card", "ui/card", {190, 280}).At(0, -74);
+    rest.Art("Rack", "repairs/tool_rack").At(0, -74);
     const Node tool = rest.Art(name, "props/wrench").Pivot(0.5f, 0.87f);
     const Ref<DragItem> wrench = MakeDraggable(tool, bolts);
     tool.Get<Image>()->touchMargin = {50, 40};
@@ -60,7 +60,7 @@ Ref<DragItem> AddWrench(Node canvas, const std::string& name, const Refs<SceneOb
     return wrench;
 }
 
-Ref<ViewItemDisplay> CardOf(Ref<DragItem> wrench) {
+Ref<ViewItemDisplay> RackOf(Ref<DragItem> wrench) {
     return wrench->Object()->GetInParents<ViewItemDisplay>();
 }
 
@@ -76,7 +76,7 @@ void BuildTrolleyScene() {
     const Node newWheels = trolley.Child("NewWheels");
     Refs<SceneObject> rusty;
     Refs<SceneObject> shiny;
-    for (const Vec2 axle : kAxles) {
+    for (const Vec2& axle : kAxles) {
         const Node flat = oldWheels.Art("Wheel", "repairs/wheel_broken").At(axle);
         rusty.push_back(AddBolt<BanShouLuoSiAnim>(flat, "repairs/bolt_rusty", false));
         MakePopUp(rusty.back())->HideAtStart = false;
@@ -91,27 +91,28 @@ void BuildTrolleyScene() {
     const Ref<DragItem> loosener = AddWrench(canvas, "Loosener", rusty);
     const Ref<DragItem> tightener = AddWrench(canvas, "Tightener", shiny);
     loosener->AutoPlay = true;
-    CardOf(tightener)->HideAtStart = true;
+    RackOf(tightener)->HideAtStart = true;
     const Ref<VictoryView> victory = AddVictoryOverlay(canvas);
 
     loosener->finEvent.Bind({canvas, [=] {
-                                 CardOf(loosener)->Hide();
+                                 RackOf(loosener)->Hide();
                                  oldLook->Hide();
                                  MyPennock::Run(kWheelChangeTime, {newLook, [newLook] { newLook->Show(); }});
                              }});
     newLook->finishDelegate.Bind({canvas, [=] {
-                                      CardOf(tightener)->Show();
+                                      RackOf(tightener)->Show();
                                       MyPennock::Run(kWheelChangeTime, {tightener, &DragItem::Play});
                                   }});
     tightener->finEvent.Bind({canvas, [=] {
-                                  CardOf(tightener)->Hide();
+                                  RackOf(tightener)->Hide();
                                   sad->SetActive(false);
                                   happy->SetActive(true);
                                   MyUGUI::Spring(trolley, 0.08f);
-                                  for (const auto& wheel : newWheels->Children()) wheel->Get<UIRotate>()->PlayAnim();
+                                  for (const auto& wheel : newWheels->Children())
+                                      wheel->Get<UIRotate>()->PlayAnim();
                                   MyPlaySound::Play("roll", 0);
                                   ParticleManager::BigSuccess();
-                                  MyPennock::Run(kJoyTime, {victory, [victory] { victory->Show(); }});
+                                  MyPennock::Run(kJoyTime, {victory, &VictoryView::Victory});
                               }});
 
     AddProgressBar(canvas);

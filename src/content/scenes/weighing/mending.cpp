@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec2 kScrewSpan{430, 176};  ///< Between the holes in the display's corners.
 constexpr Vec2 kToolAt{570, 10};      ///< From the middle of the casing.
-constexpr float kSpareScale = 0.45f;
+constexpr float kSpareScale = 0.52f;
 
 Node AddBrokenLook(const Scale& scale) {
     const Node broken = scale.head.Child("Broken");
@@ -41,7 +41,7 @@ Ref<DragWithFloatValue2> AddWipe(Node layer) {
 
 Ref<Button> AddRepairButton(Node layer) {
     const Node button = AddRoundButton(layer, "RepairBtn", "wrench", ButtonColor::Orange);
-    button.At(330, 110).Scaled(1.35f);
+    button.At(470, 50).Scaled(1.35f);
     AddRipples(button)->SetAsFirstSibling();
     AddTappingHand(button, {22, -18}).Scaled(0.8f);
     return button.Get<Button>();
@@ -68,13 +68,14 @@ Ref<PingMuXiuLiGame> AddCloseUp(Node layer) {
     MakePopUp(closeUp, DisplayAnimType::FadeFast);
     const Ref<PingMuXiuLiGame> game = closeUp.Add<PingMuXiuLiGame>();
 
-    AddCounterRoom(closeUp, -170);
+    AddCounterRoom(closeUp, -250);
     closeUp.Art("Pole", "weighing/pole").At(-110, -130).Sized(112, 300);
-    closeUp.Art("Pan", "weighing/pan").At(-110, -290).Scaled(2);
-    AddToolbox(closeUp, {460, -205});
+    closeUp.Art("Body", "weighing/scale_body").At(-110, -490).Scaled(1.8f);
+    closeUp.Art("Pan", "weighing/pan").At(-110, -255).Scaled(1.8f);
+    AddToolbox(closeUp, {460, -235});
     const Node casing = closeUp.Art("Casing", "repairs/casing").At(-110, 40).Child("Front").At(0, 10);
-    const Node card = casing.Panel("ToolCard", "ui/card", {190, 280}).At(kToolAt);
-    game->uiView = MakePopUp(card);
+    const Node rack = casing.Art("Rack", "repairs/tool_rack").At(kToolAt);
+    game->uiView = MakePopUp(rack);
     game->uiView->SoundDelayTime = -1;
     AddDisplays(casing, *game);
 
@@ -84,7 +85,8 @@ Ref<PingMuXiuLiGame> AddCloseUp(Node layer) {
 
     constexpr Vec2 kSlideFrom{150, 0};
     game->arrowOrbitBtn1 = ArrowSlide(casing, "SlideOff", {kSlideFrom, -kSlideFrom});
-    const Ref<UIMoveAnim2> hint = AddTappingHand(game->arrowOrbitBtn1->Object(), kSlideFrom).Get<UIMoveAnim2>();
+    const Ref<UIMoveAnim2> hint =
+        AddTappingHand(game->arrowOrbitBtn1->Object(), kSlideFrom).Get<UIMoveAnim2>();
     hint->AnchorPos1 = kSlideFrom + Vec2{-110, -14};
     hint->AnchorPos2 = kSlideFrom + Vec2{0, -14};
 

@@ -24,6 +24,7 @@ void BuildWeighingScene() {
 
     const Node canvas = Node::RootCanvas();
     AddCounterRoom(canvas, -40);
+    canvas.Art("Shelf", "weighing/wall_shelf").At(480, 225);
     const Scale scale = AddScale(canvas);
     AddWeighing(canvas, scale, *station);
     AddMending(canvas, scale, *station);
@@ -45,8 +46,7 @@ void AddCounterRoom(Node parent, float counterY) {
                                        .floorLine = counterY - 100,
                                        .trim = Trim::Awning,
                                        .awningColor = Color::Hex(0xb3e0a0)});
-    room.Art("Shelf", "weighing/wall_shelf").At(470, 215);
-    room.Art("Window", "props/window").At(-770, 170).Scaled(0.8f);
+    room.Art("Window", "props/window").At(-738, 150).Scaled(0.7f);
     room.Art("Clock", "props/wall_clock").At(735, 190);
 
     const Node counter = parent.Art("Counter", "weighing/counter");

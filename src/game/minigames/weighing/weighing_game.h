@@ -5,7 +5,8 @@
 
 namespace shop {
 
-/// Weighing a customer's fruit and vegetables: each kind goes on the pan, gets a label, and slides to the bag.
+/// Weighing a customer's fruit and vegetables: each kind goes on the pan, gets a label, and slides to the
+/// bag.
 class ChengZhongGameManager : public Extends<ChengZhongGameManager> {
 public:
     Ref<SceneObject> dragItemPrefab;
@@ -22,7 +23,7 @@ public:
     Ref<SceneObject> tiaoXingMaDragPrefab;     ///< A printed label, with a `DragItemTrigger1Time`.
     Ref<SceneObject> tiaoXingMaParent;
     Ref<Text> coinSpendTotalTxt;
-    int coinSpendTotal = 0;         ///< Only shown: the goods are paid for at the cashier desk.
+    int coinSpendTotal = 0;        ///< Only shown: the goods are paid for at the cashier desk.
     Ref<SceneObject> gouWuDaiPos;  ///< The bag. Weighed goods slide to its x, and stay beside it.
     Event<> finEvent;
 

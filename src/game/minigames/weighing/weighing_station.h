@@ -6,7 +6,8 @@
 
 namespace shop {
 
-/// The weighing station: a customer's goods are weighed here, or in the morning the scale is wiped and mended.
+/// The weighing station: a customer's goods are weighed here, or in the morning the scale is wiped and
+/// mended.
 class ChengZhongTotalManager : public Extends<ChengZhongTotalManager> {
 public:
     Ref<SceneObject> qingJieGO;            ///< Everything for cleaning.
