@@ -3,6 +3,7 @@
 #include "content/kit/panels.h"
 #include "interaction/drag/drag_guides.h"
 #include "platform/ui/layout.h"
+#include "ui/animation/looping_anims.h"
 
 namespace shop::content {
 namespace {
@@ -12,6 +13,18 @@ constexpr Vec2 kRowSize{128, 148};
 constexpr float kBasketPieceSize = 100;
 /// Two of a kind look alike, so a drop on the gap next door must count too.
 constexpr float kDropRadius = 140;
+
+/// It wobbles in a green haze, to stand out on a full shelf.
+Node AddStaleLook(Node place, const std::string& goods, float size) {
+    const Node look = place.Child("Stale");
+    look.Art("Haze", "ui/glow").Sized(Vec2{size * 1.35f}).Tinted(Color::Hex(0x8fd12e));
+    const Node picture = look.Art("Picture", "goods/stale/" + goods).Sized(size, size);
+    const Ref<UILoopRotateAnim> wobble = picture.Add<UILoopRotateAnim>();
+    wobble->angle1 = {0, 0, 6};
+    wobble->angle2 = {0, 0, -6};
+    wobble->durationMax = 0.8f;
+    return look;
+}
 
 void AddTrashCan(Node parent, Ref<ReplenishmentGame2> game) {
     const Node can = parent.Art("TrashCan", "swap/bin_back").At(kSideX + 20, -150);
@@ -62,7 +75,7 @@ void AddBasket(Node parent, Ref<ReplenishmentGame2> game) {
 Node AddSwapPlace(Node parent, const std::string& goods, float size) {
     const Node place = parent.Child(goods).Sized(size, size);
     const Ref<ReplenishmentGoodsItem> looks = place.Add<ReplenishmentGoodsItem>();
-    looks->imageOld = place.Art("Stale", "goods/stale/" + goods).Sized(size, size).Inactive();
+    looks->imageOld = AddStaleLook(place, goods, size).Inactive();
     looks->imageNew = place.Art("Fresh", "goods/" + goods).Sized(size, size);
     return place;
 }

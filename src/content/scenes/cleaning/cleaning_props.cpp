@@ -14,7 +14,7 @@ namespace shop::content {
 namespace {
 
 constexpr Vec2 kCableStart{304, -216};
-constexpr Vec2 kPlugHome{556, -190};
+constexpr Vec2 kPlugHome{540, -170};
 /// Makes the cable's picture as long as the gap.
 constexpr float kCableScale = DrawLineManager::kWorldPerHeightUnit * 100;
 
@@ -45,6 +45,9 @@ Node AddCleaningLayer(const Shelf& shelf, Node parent, std::string name) {
 
 Ref<ArrowOrbitBtn> AddShownSlide(Node parent, std::string name, Vec2 from, Vec2 to) {
     const Ref<ArrowOrbitBtn> slide = ArrowSlide(parent, std::move(name), {from, to});
+    // The kit's pale track would be lost on pale shelves.
+    const Node bed = slide->Object()->Find("Track");
+    bed.Panel("Colour", "ui/button_wide_grape", bed->Size());
     const Node hint = Node(slide->Object()).Child("Hint");
     const Node hand = hint.Art("Hand", "ui/hand_press").Pivot(0.35f, 0.95f).Scaled(0.8f).At(from);
     const Node start = hint.Child("From").At(from);

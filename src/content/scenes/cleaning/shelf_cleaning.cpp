@@ -30,6 +30,7 @@ Ref<CangYingItem> AddFly(Node parent, const std::vector<Vec2>& route, float seco
     const Ref<CangYingItem> fly = root.Add<CangYingItem>();
     const Node body = root.Child("Body").At(route.front());
     fly->moveItem = body;
+    body.Art("Halo", "ui/glow").Sized(210, 210);
     const Node look = body.Child("Look").Scaled(1.3f);
     const Ref<UIMoveAnim> bobbing = look.Add<UIMoveAnim>();
     bobbing->OffsetY = 10;
@@ -150,7 +151,7 @@ void AddFreezerCleaning(const Shelf& shelf) {
 
     const RubTask mop = AddRubTask(shelf.cleaning, "Mop",
                                    {.tool = rub_tool::kMop,
-                                    .toolAt = {430, -270},
+                                    .toolAt = {420, -250},
                                     .areaAt = {kBayX[1], -250},
                                     .areaSize = {kShelvesSize.x, 130}});
     for (const float x : kBayX) mop.dirt.Art("Puddle", "props/puddle").At(x - kBayX[1], -26).Sized(290, 96);

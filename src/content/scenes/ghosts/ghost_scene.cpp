@@ -9,6 +9,7 @@
 #include "foundation/scene_change.h"
 #include "foundation/scene_helpers.h"
 #include "game/minigames/ghosts/ghost_game.h"
+#include "interaction/hints/guide.h"
 #include "ui/animation/looping_anims.h"
 
 namespace shop::content {
@@ -82,6 +83,11 @@ Ref<GhostGame> AddGame(Node canvas, Node pet) {
 
     AddSwatter(root, game, {480, -110});
     game->dragItem->backHomeTime = 0;
+    // The last ghost may have flown off by itself, with the hand still on the swatter.
+    game->finEvent.Bind({game, [game] {
+                             game->dragItem->PlayNext();
+                             Guide::Instance()->End();
+                         }});
     SendLater(root, "Play", 0.3f);
     return game;
 }
