@@ -102,8 +102,8 @@ Ref<PingMuXiuLiGame> AddCloseUp(Node layer) {
 void AddMending(Node canvas, const Scale& scale, ChengZhongTotalManager& station) {
     const Node layer = canvas.Layer("Mending");
     layer.Art("Sign", "weighing/sign").At(-340, 190);
-    layer.Art("Plant", "props/potted_plant").At(-530, -10);
-    layer.Art("Spray", "props/spray_bottle").At(-470, -140).Mirrored();
+    layer.Art("Plant", "props/potted_plant").At(-555, 15);
+    layer.Art("Spray", "props/spray_bottle").At(-455, -165).Mirrored();
     AddToolbox(layer, {478, -140});
 
     station.qingJieGO = layer;

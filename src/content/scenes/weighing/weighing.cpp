@@ -27,7 +27,7 @@ void AddCustomer(Node layer) {
     const Node behindCounter = layer.Child("Customer").Sized(400, 400).At(-385, 160);
     behindCounter.Add<Clip>();
     const CustomerFigure figure = AddCustomerFigure(behindCounter);
-    figure.looks.At(0, -42).Scaled(1.15f);
+    figure.looks.At(0, -68).Scaled(1.15f);
     for (const auto& arms : figure.withBasket) arms->SetActive(false);
     for (const auto& arms : figure.waving) arms->SetActive(true);
 }
