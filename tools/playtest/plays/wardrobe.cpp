@@ -97,6 +97,7 @@ void DressUpALittle(Player& player) {
         if (garment.price == 0) Wear(player, kind.name, garment.name);
         return;
     }
+    player.Shot("dressed");
     if (!player.TryTap("FinishBtn")) LeaveByMenu(player, "Menu/MapBtn");
 }
 
