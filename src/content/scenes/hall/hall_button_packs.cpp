@@ -5,6 +5,7 @@
 #include "content/scenes/hall/furniture.h"
 #include "content/scenes/hall/hall_parts.h"
 #include "ui/animation/looping_anims.h"
+#include "ui/animation/timed_anims.h"
 #include "ui/buttons/locked_look.h"
 
 namespace shop::content::hall {
@@ -54,6 +55,7 @@ void AddUpgradePack(Node buttons, Control& hall) {
     hall.shengJiPackShowBtn = toggle.Pinned(edge::kTopRight, -322, -60).Get<Button>();
     hall.lvUpImg = FaceOf(toggle)->Find("Icon");
     hall.lvUpCloseImg = FaceOf(toggle).Art("CloseIcon", "icons/close").At(0, 3).Inactive();
+    hall.lvUpCloseImg->Add<UIPunchRotationAnim>();
 }
 
 }  // namespace
@@ -101,6 +103,7 @@ void AddButtons(Node canvas, Control& hall) {
 
     const Node wardrobe = AddRoundButton(buttons, "WardrobeBtn", "shirt", ButtonColor::Pink);
     MakePopUp(wardrobe.Pinned(edge::kTopRight, -438, -60));
+    FaceOf(wardrobe)->Find("Icon")->Add<UIPunchRotationAnim>();
     hall.huanZhuangBtn = wardrobe.Get<Button>();
 
     const Node open = AddRoundButton(buttons, "OpenShopBtn", "door").At(0, kBackRow + 78);

@@ -131,7 +131,7 @@ void AddSummary(Node canvas, Control& hall) {
 void AddUpgradeOffer(Node canvas) {
     const Modal modal = AddModal(canvas, "UpgradeOffer", {760, 480});
     KeepClearOfBanner(modal.card);
-    AddCloseButton(modal);
+    const Node close = AddCloseButton(modal);
     const Ref<LvUpCheckView> offer = modal.root.Add<LvUpCheckView>();
 
     const Node stage = modal.card.Child("Preview").At(-150, 0);
@@ -149,6 +149,11 @@ void AddUpgradeOffer(Node canvas) {
     offer->priceTxt = price.Label("Value", "0", 46).At(22, 1).Get<Text>();
     const Node buy = AddWideButton(modal.card, "BuyBtn", "tick").At(200, -124);
     BeckonUnlessLocked(buy, "ui/button_wide_grey");
+    // A price that cannot be paid turns red, and the hand points the way out.
+    const Node blush =
+        price.Panel("TooDear", "ui/counter", price->Size(), {32, 0}).Tinted(Color::Hex(0xffa79c));
+    blush->SetAsFirstSibling();
+    for (const Node& part : {blush, Beckon(close)}) buy.Get<LockedLook>()->whenLocked.push_back(part);
     offer->commitBtn = buy.Get<Button>();
 }
 

@@ -43,6 +43,7 @@ void AddWalls(Node canvas) {
                                        .floorLine = kBackRow + 22,
                                        .trim = Trim::Bunting});
     Node{room->Find("Bunting")}.Faded(0.5f);  // It hangs behind the badges.
+    room.Art("Clock", "props/wall_clock").Scaled(0.66f).At(0, 312);
     // Only wide screens reach these.
     for (const float side : {-1.0f, 1.0f}) {
         room.Art("Window", "props/window").Scaled(0.7f).At(side * 742, 190);
