@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/opening_day.h"
+#include "game/customers/customer_display.h"
 #include "game/economy/upgrade_offer.h"
 #include "game/hall/chores.h"
 #include "game/hall/supermarket_display_ctrl.h"
@@ -29,9 +30,11 @@ bool Press(Player& player, Ref<SceneObject> button, const std::string& stage) {
     return true;
 }
 
+/// Only buttons with a face count: the upgrade pack also closes at a tap beside them.
 bool PressAnyOf(Player& player, Ref<SceneObject> pack, const std::string& stage) {
-    return std::ranges::any_of(pack->GetAllInChildren<Button>(),
-                               [&](Ref<Button> button) { return Press(player, button->Object(), stage); });
+    return std::ranges::any_of(pack->GetAllInChildren<Button>(), [&](Ref<Button> button) {
+        return button->face && Press(player, button->Object(), stage);
+    });
 }
 
 bool DoToolsChore(Player& player, const QingJieGongJuGame& chore) {
@@ -120,7 +123,8 @@ void Move(Player& player) {
     } else if (day.currentPartIndex < Day::kTrading) {
         Prepare(player, hall, day);
     } else if (day.currentPartIndex == Day::kTrading) {
-        if (!PressAnyOf(player, hall.gouMaiBtnPack, "serving"))
+        const std::string place = CustomerDisplayCtrl::Instance()->Object()->Parent()->name;
+        if (!PressAnyOf(player, hall.gouMaiBtnPack, place))
             PressAnyOf(player, hall.buHuoBtnPack, "restocking");
     } else if (day.tianShu % 2 != 0 || !player.Once("video")) {
         Press(player, hall.kuCunBtn->Object(), "summary");
