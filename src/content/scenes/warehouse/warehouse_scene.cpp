@@ -43,8 +43,7 @@ void AddSurroundings(Node canvas) {
     room.Art("Sack", "warehouse/sack").At(-570, -220);
     // For wide screens.
     room.Art("Trolley", "shelves/trolley").At(-760, -170).Scaled(0.8f);
-    for (const float x : {-745.0f, 745.0f})
-        room.Art("Lamp", "props/hanging_lamp").Pinned(edge::kTop, x, -105);
+    room.Art("Lamp", "props/hanging_lamp").Pinned(edge::kTop, 745, -105);
 }
 
 Node AddRack(Node canvas) {
@@ -81,12 +80,12 @@ void BuildWarehouse() {
     const RubTask mop = AddFloorTask(
         canvas, "Mop",
         {.tool = rub_tool::kMop,
-         .areaAt = {-290, -240},
+         .areaAt = {-290, -228},
          .dirt = {"props/stain_1", "props/stain_5", "props/stain_2", "props/stain_3", "props/stain_1"}});
     const RubTask vacuum =
         AddFloorTask(canvas, "Vacuum",
                      {.tool = rub_tool::kVacuum,
-                      .areaAt = {160, -240},
+                      .areaAt = {160, -228},
                       .dirt = {"cleaning/dust", "hall/litter_crumbs", "hall/litter_paper", "cleaning/dust"}});
 
     const Node root = Node::Root("Warehouse");
