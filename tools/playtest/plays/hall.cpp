@@ -81,7 +81,7 @@ bool AnswerOffer(Player& player) {
         player.Wait(2);
         player.Shot("upgraded");
     } else {
-        player.TryTap(player.Touchable("UpgradeOffer/ClearOfBanner/Card/CloseBtn"));
+        player.TryTap("UpgradeOffer/ClearOfBanner/Card/CloseBtn");
         player.Wait(1);
     }
     return true;
@@ -117,7 +117,7 @@ void Move(Player& player) {
     Hall& hall = *Hall::Instance();
     const Day& day = *Day::Instance();
     if (Press(player, player.Find("LaterBtn"), "rate-us") || AnswerOffer(player)) return;
-    if (player.TryTap(player.Touchable("Menu/CloseBtn"))) return;
+    if (player.TryTap("Menu/CloseBtn")) player.Wait(1);  // Another tap would begin its folding again.
     if (!hall.btnPack->IsActive()) {
         if (!DoToolsChore(player, *hall.qingJieGongJuGame)) DoBasketChore(player, *hall.lanZiZhengLiGame);
     } else if (day.currentPartIndex < Day::kTrading) {

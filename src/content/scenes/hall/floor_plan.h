@@ -22,7 +22,7 @@ struct Place {
 
     bool IsInFront() const { return foot.y < kAisle; }
     Vec2 ButtonSpot() const { return foot + Vec2{0, 112}; }
-    Vec2 CustomerSpot() const { return {foot.x + customer, IsInFront() ? kFrontRow - 16 : kAisle - 20}; }
+    Vec2 CustomerSpot() const { return {foot.x + customer, IsInFront() ? kFrontRow - 10 : kAisle - 20}; }
 };
 
 }  // namespace shop::content::hall

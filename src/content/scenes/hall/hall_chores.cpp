@@ -69,8 +69,10 @@ void AddBasketChore(Node canvas, Control& hall) {
 
     const Node chore = canvas.Layer("BasketChore");
     const Ref<LanZiZhengLiGame> game = hall.lanZiZhengLiGame = chore.Add<LanZiZhengLiGame>();
-    const Node stack =
-        chore.Child("Stack").At(Place::Of(MyConst::gouWuLanKey).foot + Vec2{0, 130}).Sized(170, 220);
+    const Node stack = AddBannerAwareLayer(chore, "FrontRow")
+                           .Child("Stack")
+                           .At(Place::Of(MyConst::gouWuLanKey).foot + Vec2{0, 130})
+                           .Sized(170, 220);
     for (const Stray& stray : kStrays) {
         const float height = static_cast<float>(game->displays.size()) * kStackStep - 29;
         game->displays.push_back(stack.Art("Tidied", "hall/basket").Scaled(0.9f).At(0, height));

@@ -18,9 +18,7 @@ constexpr Color kCost = Color::Hex(0xd2433a);
 
 /// Moves a card into a layer that keeps clear of the banner.
 void KeepClearOfBanner(Node card) {
-    const Node room = Node{card->Parent()}.Layer("ClearOfBanner");
-    room.Add<ViewDisplayWithADBanner>();
-    card->SetParent(room, Keep::Local);
+    card->SetParent(AddBannerAwareLayer(card->Parent(), "ClearOfBanner"), Keep::Local);
 }
 
 Node AddRays(Node parent, float size) {
@@ -68,6 +66,12 @@ Ref<ParticleSystem> AddConfetti(Node parent) {
 }
 
 }  // namespace
+
+Node AddBannerAwareLayer(Node parent, std::string name) {
+    const Node layer = parent.Layer(std::move(name));
+    layer.Add<ViewDisplayWithADBanner>();
+    return layer;
+}
 
 Node Outlined(Node label, float width) {
     const Ref<Text> text = label.Tinted(kWhite).Get<Text>();

@@ -20,6 +20,8 @@ void AddSummary(Node canvas, Control& hall);
 void AddUpgradeOffer(Node canvas);
 void AddRateUsPrompt(Node canvas);
 
+/// A layer whose middle rises when the banner shows.
+Node AddBannerAwareLayer(Node parent, std::string name);
 /// Makes a button breathe, and puts a hand on it. Returns the hand.
 Node Beckon(Node button);
 /// Gives a button a grey, locked face for whenever it cannot be pressed, and beckons otherwise.

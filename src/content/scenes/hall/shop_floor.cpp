@@ -124,7 +124,7 @@ void AddShopFloor(Node canvas, Control& hall) {
     AddWalls(canvas);
     const Node back = canvas.Layer("BackRow");
     const Node aisle = canvas.Layer("Aisle");
-    const Node front = canvas.Layer("FrontRow");
+    const Node front = AddBannerAwareLayer(canvas, "FrontRow");
     AddDoor(back, hall);
     for (const Section& section : Section::All()) {
         const Place& place = Place::Of(section.key);
