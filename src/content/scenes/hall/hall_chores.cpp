@@ -64,7 +64,7 @@ void AddBasketChore(Node canvas, Control& hall) {
         float tilt;
     };
     constexpr std::array<Stray, 4> kStrays{
-        {{{-470, -34}, 14}, {{-230, -42}, -22}, {{250, -40}, 24}, {{450, -32}, -12}}};
+        {{{-402, -32}, 14}, {{-185, -40}, -22}, {{265, -30}, 24}, {{410, -26}, -12}}};
     constexpr float kStackStep = 16;
 
     const Node chore = canvas.Layer("BasketChore");
