@@ -9,6 +9,7 @@
 #include "content/scenes/cashier/cashier_scene.h"
 #include "content/scenes/ghosts/ghost_scene.h"
 #include "content/scenes/hall/hall_scene.h"
+#include "content/scenes/handiwork/handiwork_scenes.h"
 #include "content/scenes/loading/loading_scene.h"
 #include "content/scenes/repairs/trolley_scene.h"
 #include "content/scenes/shelves/shelf_scenes.h"
@@ -30,6 +31,10 @@ Catalog MakeCatalog() {
     AddGoodsPictures(catalog);
     AddTitleScene(catalog);
     AddLoadingScene(catalog);
+    AddFruitCuttingScene(catalog);
+    AddDoughRollingScene(catalog);
+    AddScissorsScene(catalog);
+    AddPetBathScene(catalog);
     AddHallScene(catalog);
     AddWeighingScene(catalog);
     AddTrolleyScene(catalog);
