@@ -3,11 +3,14 @@
 #include "content/scenes/handiwork/worktop.h"
 #include "foundation/sound/my_play_sound.h"
 #include "game/minigames/fruit_cutting/fruit_cutting.h"
+#include "ui/my_ugui.h"
 
 namespace shop::content {
 namespace {
 
 constexpr float kStrokeTime = 0.6f;
+constexpr float kPartingTime = 0.15f;
+constexpr float kLookingTime = 0.7f;
 constexpr float kKnifeTurnTime = 0.2f;
 constexpr float kKnifeRestAngle = 8;
 constexpr Vec2 kKnifeRest{395, 45};
@@ -40,8 +43,8 @@ Refs<SceneObject> AddStages(Node fruit, const std::string& pictures) {
     const Node slices = fruit.Child("Slices");
     for (const float side : {-1.0f, 1.0f}) {
         halves.Art("Half", pictures + "_half").At(side * 135, 0).Turned(side * -6);
-        slices.Art("Slice", pictures + "_slice").At(side * 135, 80).Turned(180 - side * 8);
-        slices.Art("Slice", pictures + "_slice").At(side * 135, -80).Turned(side * 8);
+        slices.Art("Slice", pictures + "_slice").At(side * 135, 80).Turned(180 - side * 4);
+        slices.Art("Slice", pictures + "_slice").At(side * 135, -80).Turned(side * 4);
     }
     return {whole, halves, slices};
 }
@@ -59,6 +62,13 @@ void AddCut(const Kitchen& kitchen, Node level, Lv2QieShuiGuoItemCtrl& control, 
     path->finEvent.Bind({knife, [knife] {
                              Tweens::LocalRotate(knife, {0, 0, kKnifeRestAngle}, kKnifeTurnTime);
                          }});
+    // The pieces part with the stroke, so that the child sees them before the level fades to black.
+    const std::size_t stage = control.BtnArray.size();
+    path->finEvent.Bind(
+        {knife, [before = control.DisplayArray[stage], after = control.DisplayArray[stage + 1]] {
+             MyUGUI::Fade(before, 0, kPartingTime);
+             MyUGUI::Fade(after, 1, kPartingTime);
+         }});
     control.BtnArray.push_back(arrows);
     control.movePathArray.push_back(path);
 }
@@ -90,7 +100,7 @@ Ref<Lv2QieShuiGuoCtrl> AddLevel(const Kitchen& kitchen, std::initializer_list<Fr
         control->DisplayArray = AddStages(item, pictures);
         control->dao = kitchen.knife;
         control->defPos = kitchen.knifeRest;
-        control->animTime = kStrokeTime + 0.1f;
+        control->animTime = kStrokeTime + kLookingTime;
         for (const Cut& cut : kCuts) AddCut(kitchen, level, *control, cut);
         control->finEvent.Bind(AddHelping(kitchen, pictures, fruit.inBowl));
         levelControl->itemCtrls.push_back(control);

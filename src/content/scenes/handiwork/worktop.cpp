@@ -34,7 +34,7 @@ void AddWorktop(Node canvas, WorktopPlan plan) {
     room.Art("Window", "props/window").At(-340, 256).Scaled(0.82f);
     AddWallShelf(room, plan.onShelf).At(30, 215);
     room.Art("Clock", "props/wall_clock").At(570, 280).Scaled(0.75f);
-    for (const float x : {-745.0f, 745.0f}) AddStanding(room, "props/potted_plant", {x, 85});
+    for (const float x : {-745.0f, 745.0f}) AddStanding(room, "props/potted_plant", {x, 0});
 }
 
 Node AddWallShelf(Node parent, const std::vector<std::string_view>& goods) {
