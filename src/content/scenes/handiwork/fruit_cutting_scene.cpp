@@ -52,7 +52,7 @@ Refs<SceneObject> AddStages(Node fruit, const std::string& pictures) {
 void AddCut(const Kitchen& kitchen, Node level, Lv2QieShuiGuoItemCtrl& control, const Cut& cut) {
     // With a middle point the arrows come without a track, which would hide the fruit.
     const Ref<ArrowOrbitBtn> arrows = GuidedSlide(level, {cut.from, (cut.from + cut.to) * 0.5f, cut.to});
-    const Ref<UIMovePath> path = ToolPath(level, {cut.from, cut.to * 0.6f}, kStrokeTime);
+    const Ref<UIMovePath> path = ToolPath(level, {cut.from, cut.to * 0.2f}, kStrokeTime);
     const Node knife = kitchen.knife;
     path->moveTran = knife;
     arrows->finishEvent.Bind({knife, [knife, angle = cut.knifeAngle] {

@@ -26,7 +26,7 @@ void AddWorktop(Node canvas, WorktopPlan plan) {
     const Node room = AddRoom(canvas, plan.room);
 
     const std::string folder = Format("customers/{}", plan.onlooker);
-    const Node onlooker = room.Art("Onlooker", folder + "/body").At(400, kTableEdge + 72);
+    const Node onlooker = room.Art("Onlooker", folder + "/body").At(400, kTableEdge + 62);
     AddBlinkingEyes(onlooker, folder);
     onlooker.Art("Arms", folder + "/arms_empty");
     onlooker->SetSiblingIndex(room->Find("Floor")->SiblingIndex());
