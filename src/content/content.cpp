@@ -11,6 +11,8 @@
 #include "content/scenes/hall/hall_scene.h"
 #include "content/scenes/handiwork/handiwork_scenes.h"
 #include "content/scenes/loading/loading_scene.h"
+#include "content/scenes/paint_buckets/paint_bucket_scene.h"
+#include "content/scenes/puzzle/puzzle_scene.h"
 #include "content/scenes/repairs/trolley_scene.h"
 #include "content/scenes/shelves/shelf_scenes.h"
 #include "content/scenes/title/title_scene.h"
@@ -42,6 +44,8 @@ Catalog MakeCatalog() {
     AddShelfScenes(catalog);
     AddWarehouseScene(catalog);
     AddGhostScene(catalog);
+    AddPaintBucketScene(catalog);
+    AddPuzzleScene(catalog);
     AddWardrobeScene(catalog);
     AddListTemplates(catalog);
     return catalog;

@@ -82,4 +82,11 @@ Node AddRoom(Node parent, const RoomStyle& style) {
     return room;
 }
 
+Node AddTiledRow(Node parent, std::string name, std::string_view picture, float bottom) {
+    const Node row = parent.Art(std::move(name), picture);
+    row.Get<Image>()->tiled = true;
+    row->rect = {edge::kLeft, edge::kRight, edge::kBottom, {0, row->Size().y}};
+    return row.At(0, bottom);
+}
+
 }  // namespace shop::content

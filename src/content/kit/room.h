@@ -42,4 +42,7 @@ struct RoomStyle {
 ///     AddRoom(canvas, {.wall = Wall::Tiles, .wallColor = paint::kIce, .floor = Floor::Diamonds});
 Node AddRoom(Node parent, const RoomStyle& style = {});
 
+/// A picture repeated across the whole of `parent`, from `bottom` upwards.
+Node AddTiledRow(Node parent, std::string name, std::string_view picture, float bottom);
+
 }  // namespace shop::content

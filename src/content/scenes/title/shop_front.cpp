@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/kit/customer_figure.h"
+#include "content/kit/room.h"
 #include "content/kit/shopkeeper.h"
 #include "foundation/sound/my_play_sound.h"
 #include "ui/animation/looping_anims.h"
@@ -20,14 +21,6 @@ constexpr Color kGrass = Color::Hex(0x9bd97c);
 
 Node Standing(Node node, float x, float y) {
     return node.Pivot(0.5f, 0).At(x, y);
-}
-
-/// A picture repeated across the whole screen, from `bottom` upwards.
-Node AddRow(Node street, std::string name, std::string_view picture, float bottom) {
-    const Node row = street.Art(std::move(name), picture);
-    row.Get<Image>()->tiled = true;
-    row->rect = {edge::kLeft, edge::kRight, edge::kBottom, {0, row->Size().y}};
-    return row.At(0, bottom);
 }
 
 Node Rocking(Node node, float from, float to, float seconds) {
@@ -50,7 +43,7 @@ void Drift(Node node, Vec2 reach, float seconds) {
 void AddSky(Node street) {
     const Node sky = street.Child("Sky").Tinted(kSky);
     sky->rect = {edge::kLeft, edge::kTopRight, edge::kTop, {0, -kGroundY}};
-    AddRow(street, "Haze", "title/sky", kGroundY);
+    AddTiledRow(street, "Haze", "title/sky", kGroundY);
 
     const Node sun = street.Child("Sun").At(432, 282).Scaled(0.74f);
     sun.Art("Rays", "title/sun_rays").Add<UIRotate>()->offsetZ = 1;
@@ -135,9 +128,9 @@ void AddBalloons(Node front, float side, const std::array<Color, 3>& colors) {
 void AddStreet(Node canvas) {
     const Node street = canvas.Layer("Street").Tinted(kGrass);
     AddSky(street);
-    AddRow(street, "Hills", "title/hills", kGroundY);
-    AddRow(street, "Fence", "title/fence", kGroundY);
-    AddRow(street, "Pavement", "title/street", kGroundY - 360);
+    AddTiledRow(street, "Hills", "title/hills", kGroundY);
+    AddTiledRow(street, "Fence", "title/fence", kGroundY);
+    AddTiledRow(street, "Pavement", "title/street", kGroundY - 360);
     for (const float side : {-1.0f, 1.0f}) {
         const char* house = side < 0 ? "title/house_pink" : "title/house_lemon";
         Standing(street.Art("House", house), side * 690, kGroundY - 4);

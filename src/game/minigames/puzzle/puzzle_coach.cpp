@@ -1,0 +1,51 @@
+#include "game/minigames/puzzle/puzzle_coach.h"
+
+#include "interaction/hints/guide.h"
+#include "ui/panels/view_item_display.h"
+
+namespace shop {
+namespace {
+
+constexpr double kPatience = 3;
+constexpr float kOpenLidAngle = 55;
+constexpr float kLidTime = 0.2f;
+
+}  // namespace
+
+void PuzzleCoach::OnFrame() {
+    ShowWhatStands();
+    if (std::exchange(lidIsUp_, trashCan->isOpen) != trashCan->isOpen) {
+        Tween::StopAll(lid);
+        Tweens::LocalRotate(lid, {0, 0, lidIsUp_ ? kOpenLidAngle : 0}, kLidTime);
+    }
+
+    if (Input::PointerWentDown()) Guide::Instance()->End();
+    if (Input::PointerHeld()) quietSince_ = Time::Now();
+    if (Time::Now() - quietSince_ < kPatience) return;
+    quietSince_ = Time::Now();
+    Hint();
+}
+
+void PuzzleCoach::ShowWhatStands() {
+    const Ref<OperatingArmCtrl> arm = puzzle->operatingArmCtrl;
+    if (arm->isActive) {
+        arm->dragItem->ChangeDisplay(arm->dragItem->isFirm);
+    } else if (!arm->Object()->Get<ViewItemDisplay>()->isAnimPlaying) {
+        // By the time the arm has left, the part that it put down has found its contacts.
+        puzzle->CheckAllItem();
+    }
+}
+
+void PuzzleCoach::Hint() {
+    if (!puzzle->classBtn->Get<ViewItemDisplay>()->isShowing()) return;
+    if (puzzle->operatingArmCtrl->isActive) {
+        Guide::Instance()->CreateAt(putDownBtn);
+    } else if (puzzle->nextBtnIsShow) {
+        Guide::Instance()->CreateAt(puzzle->nextBtn);
+    } else {
+        const auto buttons = puzzle->classBtn->GetAllInChildren<PuzzleItemCreater>();
+        Guide::Instance()->CreateAt(buttons[hintsGiven_++ % buttons.size()]->Object(), puzzle->factoryArea);
+    }
+}
+
+}  // namespace shop

@@ -1,0 +1,147 @@
+#include <algorithm>
+
+#include "game/minigames/puzzle/puzzle_ctrl.h"
+#include "platform/scene/catalog.h"
+#include "support/game_test.h"
+
+namespace shop {
+namespace {
+
+class PuzzleTest : public GameTest {
+protected:
+    /// The real scene, with `stored` as the saved building.
+    void Open(const std::string& stored = {}, const std::function<void(PuzzleCtrl&)>& change = {}) {
+        Prefs::SetText("Puzzle", stored);
+        Scene::Replace("Puzzle", [&] {
+            Catalog::Current().FindScene("Puzzle")->build();
+            puzzle = Scene::Roots().front()->GetInChildren<PuzzleCtrl>(Inactive::Include);
+            if (change) change(*puzzle);
+        });
+        arm = puzzle->operatingArmCtrl;
+        Run(1.5);
+    }
+    static std::string Record(const std::string& key, Vec2 place, float size = 1) {
+        return PuzzleItemData{key, {place, 0}, Vec3{0}, {size, size, 1}}.ToJson() + "|";
+    }
+    static Ref<SceneObject> Named(std::string_view name) { return Scene::FindObject(name); }
+
+    Spot At(Vec2 place) const { return Spot(puzzle->factoryArea, place); }
+    Refs<PuzzleItem> Parts() const { return puzzle->factoryArea->GetAllInChildren<PuzzleItem>(); }
+    void Pull(std::string_view button, const Spot& to) {
+        finger.Drag(Named(button), to, 1);
+        Run(0.3);
+    }
+    void Tap(std::string_view name) {
+        finger.Tap(Named(name));
+        Run(0.7);
+    }
+
+    Ref<PuzzleCtrl> puzzle;
+    Ref<OperatingArmCtrl> arm;
+};
+
+TEST_F(PuzzleTest, APartIsSizedAndTurnedOnTheArmAndStoredAsItWasPutDown) {
+    Open();
+    Pull("DoorBtn", At({100, 0}));
+    ASSERT_TRUE(arm->isActive);
+    for (int tap = 0; tap < 7; ++tap) Tap("BiggerBtn");
+    Tap("TurnLeftBtn");
+    for (const Key key : {Key::W, Key::S, Key::A, Key::A, Key::D}) finger.Press(key);
+    finger.Tap(At({-250, 200}));
+    Run(2);
+    puzzle->Save();
+
+    const std::string stored = Prefs::GetText("Puzzle");
+    ASSERT_TRUE(stored.starts_with(R"({"key":"Door","position":{"x":)")) << stored;
+    Open(stored);
+    ASSERT_EQ(Parts().size(), 1u);
+    const Ref<SceneObject> door = Parts()[0]->Object();
+    EXPECT_TRUE(Near(door->LocalPosition(), {100, 0, 0}, 15));
+    EXPECT_TRUE(Near(door->LocalScale(), {1.3f, 1.3f, 1}));
+    EXPECT_NEAR(door->LocalAngles().z, 40, 0.01);
+    EXPECT_EQ(Parts()[0]->scaleValue, 0.5f);
+}
+
+TEST_F(PuzzleTest, APartLetGoInTheAirIsNeitherCountedNorSaved) {
+    Open({}, [](PuzzleCtrl& settings) { settings.enoughtCount = 0; });
+    Pull("DoorBtn", At({0, 250}));
+    EXPECT_FALSE(arm->isActive);
+    EXPECT_FALSE(puzzle->nextBtnIsShow);
+    puzzle->Save();
+    EXPECT_EQ(Prefs::GetText("Puzzle"), "");
+    Run(1);
+    EXPECT_TRUE(Parts().empty());
+}
+
+TEST_F(PuzzleTest, OnlyPartsJoinedToThePlateStand) {
+    Open(Record("Window", {0, 90}) + Record("Window", {0, 0}) + Record("Wall", {250, 200}) +
+         Record("Wall", {250, 260}));
+    std::vector<float> alphas;
+    for (const auto& part : Parts()) alphas.push_back(part->Object()->Get<AlphaGroup>()->alpha);
+    EXPECT_EQ(alphas, (std::vector{1.0f, 1.0f, 0.4f, 0.4f}));
+
+    finger.Tap(At({0, 0}));
+    Run(0.3);
+    Tap("CentreBtn");
+    Run(1);
+    EXPECT_EQ(Parts().size(), 2u);
+}
+
+TEST_F(PuzzleTest, TakingAnotherPartPutsTheHeldOneDown) {
+    Open();
+    Pull("DoorBtn", At({-150, 0}));
+    Pull("WallBtn", At({150, 0}));
+    Tap("PutDownBtn");
+    Run(1);
+    EXPECT_EQ(Parts().size(), 2u);
+}
+
+TEST_F(PuzzleTest, TheTrashCanTakesTheHeldPartAndIgnoresOtherThings) {
+    Open(Record("Door", {0, 0}) + Record("Wall", {200, 0}));
+    Node(Named("TrashCan")).Child("Fly").Add<CircleCollider>()->isTrigger = true;
+    Run(0.1);
+    EXPECT_FALSE(Scene::Find<TrashCan>()->isOpen);
+
+    finger.Drag(At({0, 0}), Named("TrashCan"));
+    Run(0.3);
+    puzzle->Save();
+    EXPECT_EQ(Prefs::GetText("Puzzle"), Record("Wall", {200, 0}));
+}
+
+TEST_F(PuzzleTest, TheSixthPartBringsTheNextButtonWhichFinishesOnce) {
+    Open();
+    for (int count = 0; count < 6; ++count) {
+        EXPECT_FALSE(puzzle->nextBtnIsShow);
+        Tap("WindowBtn");
+    }
+    Run(1);
+    finger.Tap(puzzle->nextBtn);
+    finger.Tap(puzzle->nextBtn);
+    Run(1);
+    EXPECT_EQ(std::ranges::count(Prefs::GetText("Puzzle"), '|'), 6);
+    EXPECT_EQ(TimesPlayed("成功通关"), 0);
+    Run(3);
+    EXPECT_EQ(TimesPlayed("成功通关"), 1);
+}
+
+TEST_F(PuzzleTest, DamagedRecordsAreSkippedAndTheRestIsKept) {
+    Open(R"({"key":"Do|[1]||{"key":"Door"}|)" + Record("Rocket", {0, 0}) + Record("Wall", {50, 0}, 1.25f));
+    EXPECT_EQ(TimesLogged("skipped a stored puzzle part"), 4);
+    ASSERT_EQ(Parts().size(), 1u);
+    EXPECT_EQ(Parts()[0]->Save() + "|", Record("Wall", {50, 0}, 1.25f));
+}
+
+TEST_F(PuzzleTest, LoadingCanBeSwitchedOffOrGiveFixedPictures) {
+    const std::string stored = Record("Door", {0, 0});
+    Open(stored, [](PuzzleCtrl& settings) { settings.saveKey.clear(); });
+    puzzle->Save();
+    EXPECT_EQ(puzzle->factoryArea->ChildCount(), 0);
+    EXPECT_EQ(Prefs::GetText("Puzzle"), stored);
+
+    Open(stored, [](PuzzleCtrl& settings) { settings.PuzzleItemEditor = false; });
+    EXPECT_TRUE(Parts().empty());
+    EXPECT_FALSE(puzzle->factoryArea->Child(0)->Get<Collider>());
+}
+
+}  // namespace
+}  // namespace shop

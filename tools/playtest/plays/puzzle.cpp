@@ -1,0 +1,117 @@
+#include <algorithm>
+#include <cmath>
+
+#include "game/minigames/puzzle/puzzle_ctrl.h"
+#include "playtest/player.h"
+
+namespace shop::playtest {
+namespace {
+
+struct Placing {
+    const char* button;
+    Vec2 place;  ///< From the middle of the building area.
+};
+
+constexpr Placing kCastle[] = {
+    {"DoorBtn", {0, 20}},     {"WallBtn", {-130, 0}}, {"ArchBtn", {135, 5}},    {"WindowBtn", {-130, 85}},
+    {"TowerBtn", {140, 110}}, {"ClockBtn", {0, 130}}, {"SpireBtn", {140, 232}}, {"RoofBtn", {0, 220}},
+};
+
+Refs<PuzzleItem> Parts() {
+    Refs<PuzzleItem> parts = PuzzleCtrl::Instance()->factoryArea->GetAllInChildren<PuzzleItem>();
+    std::erase_if(parts, [](Ref<PuzzleItem> part) { return part->IsDeleted(); });
+    return parts;
+}
+
+void Expect(bool holds, std::string_view what) {
+    if (!holds) Log::Error(Format("the puzzle: {}", what));
+}
+
+/// Each control is followed by the one that undoes it.
+void TryEveryControl(Player& player, Ref<OperatingArmCtrl> arm) {
+    const Ref<SceneObject> copy = arm->dragItem->Object();
+    const auto measures = [copy] { return Vec2{copy->LocalScale().x, copy->Right().y}; };
+    const auto expectChange = [&](const std::function<void()>& gesture) {
+        const Vec2 before = measures();
+        gesture();
+        player.Wait(0.2);
+        Expect(glm::distance(measures(), before) > 0.05f, "a control did nothing");
+    };
+    for (const Key key : {Key::W, Key::S, Key::A, Key::D}) expectChange([&] { player.Press(key); });
+    for (const char* name : {"BiggerBtn", "TurnLeftBtn"}) expectChange([&] { player.TryTap(name); });
+    player.Shot("adjusting");
+    for (const char* name : {"SmallerBtn", "TurnRightBtn"}) expectChange([&] { player.TryTap(name); });
+    for (const Vec2& to : {Vec2{90, -90}, {0, -120}}) {
+        expectChange([&] { player.TryDrag(arm->rotateBtn->Object(), Spot(arm->hand, to)); });
+    }
+}
+
+void ThrowAPartAway(Player& player) {
+    const std::size_t before = Parts().size();
+    player.Down(player.Find("WallBtn"));
+    player.MoveTo(Spot(player.Find("TrashCan"), {20, 90}), 0.6);
+    player.Wait(0.3);
+    player.Shot("trash");
+    player.Up();
+    player.Wait(1.2);
+    Expect(Parts().size() == before, "the trash can left a part, or took another");
+}
+
+void CheckLoaded(Player& player) {
+    player.Wait(1);
+    player.Shot("loaded");
+    std::string standing;
+    for (const Ref<PuzzleItem>& part : Parts()) standing += part->isFirm ? part->Save() + "|" : "";
+    Expect(standing == Prefs::GetText("Puzzle"), "the building did not come back as it was saved");
+}
+
+void Build(Player& player) {
+    const Ref<PuzzleCtrl> puzzle = PuzzleCtrl::Instance();
+    const Ref<OperatingArmCtrl> arm = puzzle->operatingArmCtrl;
+    const bool cameBack = player.Visited().size() > 1;
+    if (player.CanTouch(player.Find("NextBtn"))) {
+        Expect(std::ranges::count(Prefs::GetText("Puzzle"), '|') == std::ssize(Parts()),
+               "not every part was saved");
+        player.Wait(1.5);
+        player.Shot("victory");
+        player.TryTap(cameBack ? "NextBtn" : "AgainBtn");
+        return;
+    }
+    if (!player.CanTouch(player.Find("DoorBtn"))) return;
+    if (player.Once("a first look")) {
+        if (cameBack) CheckLoaded(player);
+        player.Wait(3.2);
+        player.Shot("start");
+    }
+
+    const std::size_t count = Parts().size();
+    if (arm->isActive) {
+        player.Wait(0.3);
+        if (count == 3 && player.Once("the controls")) TryEveryControl(player, arm);
+        player.TryTap("PutDownBtn");
+    } else if (count == 2 && player.Once("the trash can")) {
+        ThrowAPartAway(player);
+    } else if (count < std::size(kCastle)) {
+        const auto& [button, place] = kCastle[count];
+        // On somebody else's building that place may be in the air, whereas a tapped part always stands.
+        if (player.Once(button)) {
+            player.TryDrag(player.Find(button), Spot(puzzle->factoryArea, place), 1);
+        } else {
+            player.TryTap(button);
+        }
+    } else if (!puzzle->nextBtnIsShow) {
+        player.TryTap("WindowBtn");
+    } else {
+        player.Shot("built");
+        player.TryTap("DoneBtn");
+    }
+    player.Wait(0.7);
+}
+
+const Registration kPuzzle(Play{.scene = "Puzzle", .move = Build, .cases = {{.finished = [](Player& player) {
+                                                                      return player.Visited().back() ==
+                                                                             "Start";
+                                                                  }}}});
+
+}  // namespace
+}  // namespace shop::playtest
