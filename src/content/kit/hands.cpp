@@ -1,11 +1,14 @@
 #include "content/kit/hands.h"
 
+#include "content/kit/buttons.h"
+#include "content/kit/feedback.h"
 #include "ui/animation/looping_anims.h"
 
 namespace shop::content {
 namespace {
 
 constexpr float kDegreesATenth = 24;
+constexpr Vec2 kTapLift{10, -18};
 
 Node AddHand(Node parent) {
     return parent.Art("Hand", "ui/hand").Pivot(0.355f, 0.95f).Scaled(0.75f).Turned(20);
@@ -18,12 +21,33 @@ Node Spinning(Node node, float degrees) {
 
 }  // namespace
 
-Node AddTappingHand(Node parent, Vec2 spot) {
-    const Node hand = AddHand(parent).At(spot);
-    const Ref<UIMoveAnim2> tap = hand.Add<UIMoveAnim2>();
-    tap->AnchorPos1 = spot + Vec2{12, -26};
-    tap->AnchorPos2 = spot;
-    tap->timeMin = tap->timeMax = 0.4f;
+Node Beckon(Node button, Lure lure) {
+    if (lure == Lure::Breath) {
+        Breathe(button);
+    } else {
+        AddRipples(button)->SetAsFirstSibling();
+    }
+    const Vec2 spot{button->Size().x / 3 - 10, -20};
+    return AddMovingHand(button, spot, spot + kTapLift).Scaled(0.62f);
+}
+
+// The button's own scale is for popping in and its face's for sinking, so the breath gets an object between.
+void Breathe(Node button) {
+    const Node holder = button.Child("Breath");
+    FaceOf(button)->SetParent(holder, Keep::Local);
+    const Ref<UIScaleAnim> breath = holder.Add<UIScaleAnim>();
+    breath->scaleMin = Vec3{1};
+    breath->scaleMax = Vec3{1.12f};
+    breath->durationMin = breath->durationMax = 0.5f;
+    breath->ease = Easing::InOutSine;
+}
+
+Node AddMovingHand(Node parent, Vec2 from, Vec2 to) {
+    const Node hand = AddHand(parent).At(from);
+    const Ref<UIMoveAnim2> move = hand.Add<UIMoveAnim2>();
+    move->AnchorPos1 = to;
+    move->AnchorPos2 = from;
+    move->timeMin = move->timeMax = 0.4f;
     return hand;
 }
 

@@ -6,8 +6,16 @@
 
 namespace shop::content {
 
-/// A hand that keeps tapping `spot`.
-Node AddTappingHand(Node parent, Vec2 spot = Vec2{0});
+/// What else draws the eye to a button that beckons.
+enum class Lure { Breath, Ripples };
+
+/// Makes a button call for a tap: a hand keeps tapping it, clear of its icon. Returns the hand.
+Node Beckon(Node button, Lure lure = Lure::Breath);
+/// Makes a button's face swell and shrink.
+void Breathe(Node button);
+
+/// A hand whose fingertip goes to and fro between two spots.
+Node AddMovingHand(Node parent, Vec2 from, Vec2 to);
 /// A hand that follows a turning arrow round the middle of `parent`.
 Node AddCirclingHand(Node parent, bool clockwise = true);
 

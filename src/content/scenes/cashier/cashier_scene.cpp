@@ -1,13 +1,11 @@
 #include "content/scenes/cashier/cashier_scene.h"
 
 #include "content/kit/adverts.h"
-#include "content/kit/buttons.h"
 #include "content/kit/controls.h"
 #include "content/kit/feedback.h"
 #include "content/kit/room.h"
 #include "content/scenes/cashier/desk.h"
 #include "game/minigames/cashier/cashier_desk.h"
-#include "ui/animation/looping_anims.h"
 
 namespace shop::content {
 namespace cashier {
@@ -66,15 +64,6 @@ void Build() {
 }
 
 }  // namespace
-
-Node AddCallingButton(Node parent, std::string name, std::string_view icon) {
-    const Node button = AddRoundButton(parent, std::move(name), icon).Scaled(1.35f);
-    AddRipples(button)->SetAsFirstSibling();
-    const Ref<UIMoveAnim> tapping = button.Art("Hand", "ui/hand").At(44, -66).Scaled(0.65f).Add<UIMoveAnim>();
-    tapping->OffsetY = 8;
-    tapping->timeMin = tapping->timeMax = 0.4f;
-    return button;
-}
 
 }  // namespace cashier
 

@@ -21,7 +21,4 @@ inline constexpr Vec2 kTillScreen{0, 136};
 Node AddCheckout(Node canvas, const Desk& desk);
 Node AddTillRepair(Node canvas, const Desk& desk);
 
-/// A big round button that calls for a tap, with ripples and the hand, whenever it is shown.
-Node AddCallingButton(Node parent, std::string name, std::string_view icon);
-
 }  // namespace shop::content::cashier

@@ -5,6 +5,7 @@
 #include "content/kit/buttons.h"
 #include "content/kit/draggable.h"
 #include "content/kit/emitters.h"
+#include "content/kit/hands.h"
 #include "content/kit/panels.h"
 #include "content/kit/rub_task.h"
 #include "content/scenes/cashier/desk.h"
@@ -96,7 +97,8 @@ Node AddTillRepair(Node canvas, const Desk& desk) {
     AddAmbientStream(wipe.clean, Particles::Sparkle)->style.area = {600, 120};
     game->maBu = wipe.control;
 
-    const Node button = AddCallingButton(pack, "CableBtn", "plug").At(250, -130);
+    const Node button = AddRoundButton(pack, "CableBtn", "plug").At(250, -130).Scaled(1.35f);
+    Beckon(button, Lure::Ripples);
     MakePopUp(button);
     game->dianXianBtn = button.Get<Button>();
     game->dianXianGame = AddWireGame(pack);

@@ -4,6 +4,7 @@
 #include "content/kit/counter_goods.h"
 #include "content/kit/customer_figure.h"
 #include "content/kit/draggable.h"
+#include "content/kit/hands.h"
 #include "content/kit/panels.h"
 #include "content/scenes/cashier/desk.h"
 #include "foundation/helpers/activation.h"
@@ -117,7 +118,8 @@ void AddTillButton(ShouYinTaiGameManager& game, const Desk& desk) {
     zoom->zoomScale = {1.12f, 1.12f, 1};
     zoom->zoomPos = {-72, -16, 0};
     game.scaleController1 = zoom;
-    const Node button = AddCallingButton(desk.till, "OpenTill", "till").At(0, -45);
+    const Node button = AddRoundButton(desk.till, "OpenTill", "till").At(0, -45).Scaled(1.35f);
+    Beckon(button, Lure::Ripples);
     game.part2StartBtn = OnTap(button, {zoom, &ScaleController::ToNormal}).Get<Button>();
 }
 

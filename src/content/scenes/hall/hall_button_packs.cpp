@@ -1,27 +1,14 @@
 #include "content/kit/buttons.h"
-#include "content/kit/feedback.h"
+#include "content/kit/hands.h"
 #include "content/kit/panels.h"
 #include "content/scenes/hall/floor_plan.h"
 #include "content/scenes/hall/furniture.h"
 #include "content/scenes/hall/hall_parts.h"
-#include "ui/animation/looping_anims.h"
 #include "ui/animation/timed_anims.h"
 #include "ui/buttons/locked_look.h"
 
 namespace shop::content::hall {
 namespace {
-
-/// The button's own scale is for popping in and its face's for sinking, so the breath gets an object between.
-Node Breathe(Node button) {
-    const Node holder = button.Child("Breath");
-    FaceOf(button)->SetParent(holder, Keep::Local);
-    const Ref<UIScaleAnim> breath = holder.Add<UIScaleAnim>();
-    breath->scaleMin = Vec3{1};
-    breath->scaleMax = Vec3{1.12f};
-    breath->durationMin = breath->durationMax = 0.5f;
-    breath->ease = Easing::InOutSine;
-    return holder;
-}
 
 /// Hidden until the hall offers it.
 Node AddPlaceButton(Node pack, std::string_view key, std::string_view icon, ButtonColor color) {
@@ -59,17 +46,6 @@ void AddUpgradePack(Node buttons, Control& hall) {
 }
 
 }  // namespace
-
-Node Beckon(Node button) {
-    Breathe(button);
-    const Vec2 rest{button->Size().x / 3 + 30, -70};
-    const Node hand = button.Art("Hand", "ui/hand").Scaled(0.62f).Turned(28).At(rest);
-    const Ref<UIMoveAnim2> tap = hand.Add<UIMoveAnim2>();
-    tap->AnchorPos1 = rest + Vec2{-10, 16};
-    tap->AnchorPos2 = rest;
-    tap->timeMin = tap->timeMax = 0.5f;
-    return hand;
-}
 
 void BeckonUnlessLocked(Node button, std::string_view greyFace) {
     const Node face = FaceOf(button);

@@ -1,5 +1,6 @@
 #include "content/kit/buttons.h"
 #include "content/kit/emitters.h"
+#include "content/kit/hands.h"
 #include "content/kit/labels.h"
 #include "content/kit/panels.h"
 #include "content/scenes/hall/furniture.h"

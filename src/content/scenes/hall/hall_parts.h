@@ -22,8 +22,6 @@ void AddRateUsPrompt(Node canvas);
 
 /// A layer whose middle rises when the banner shows.
 Node AddBannerAwareLayer(Node parent, std::string name);
-/// Makes a button breathe, and puts a hand on it. Returns the hand.
-Node Beckon(Node button);
 /// Gives a button a grey, locked face for whenever it cannot be pressed, and beckons otherwise.
 void BeckonUnlessLocked(Node button, std::string_view greyFace);
 /// White with a brown rim, to be read on any colour.

@@ -2,14 +2,12 @@
 #include "content/kit/buttons.h"
 #include "content/kit/draggable.h"
 #include "content/kit/emitters.h"
-#include "content/kit/feedback.h"
 #include "content/kit/hands.h"
 #include "content/kit/panels.h"
 #include "content/kit/rub_task.h"
 #include "content/scenes/repairs/screws.h"
 #include "content/scenes/weighing/scale_corner.h"
 #include "interaction/drag/drag_guides.h"
-#include "ui/animation/looping_anims.h"
 
 namespace shop::content {
 namespace {
@@ -42,8 +40,7 @@ Ref<DragWithFloatValue2> AddWipe(Node layer) {
 Ref<Button> AddRepairButton(Node layer) {
     const Node button = AddRoundButton(layer, "RepairBtn", "wrench", ButtonColor::Orange);
     button.At(470, 50).Scaled(1.35f);
-    AddRipples(button)->SetAsFirstSibling();
-    AddTappingHand(button, {22, -18}).Scaled(0.8f);
+    Beckon(button, Lure::Ripples);
     return button.Get<Button>();
 }
 
@@ -85,10 +82,7 @@ Ref<PingMuXiuLiGame> AddCloseUp(Node layer) {
 
     constexpr Vec2 kSlideFrom{150, 0};
     game->arrowOrbitBtn1 = ArrowSlide(casing, "SlideOff", {kSlideFrom, -kSlideFrom});
-    const Ref<UIMoveAnim2> hint =
-        AddTappingHand(game->arrowOrbitBtn1->Object(), kSlideFrom).Get<UIMoveAnim2>();
-    hint->AnchorPos1 = kSlideFrom + Vec2{-110, -14};
-    hint->AnchorPos2 = kSlideFrom + Vec2{0, -14};
+    AddMovingHand(game->arrowOrbitBtn1->Object(), kSlideFrom + Vec2{0, -14}, kSlideFrom + Vec2{-110, -14});
 
     const ScrewPack fresh = AddScrewPack(casing, "NewScrews", kScrewSpan, kToolAt, true);
     game->totalCtrl2 = fresh.control;

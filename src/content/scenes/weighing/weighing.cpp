@@ -1,7 +1,6 @@
 #include "content/kit/counter_goods.h"
 #include "content/kit/customer_figure.h"
 #include "content/kit/draggable.h"
-#include "content/kit/feedback.h"
 #include "content/kit/hands.h"
 #include "content/scenes/weighing/scale_corner.h"
 #include "foundation/sound/sound_controls.h"
@@ -56,11 +55,10 @@ Node AddPan(Node layer, const Scale& scale) {
 
 Ref<Button> AddKey(Node keys, std::string name, std::string_view picture, float x) {
     const Node key = keys.Child(std::move(name)).At(x, 3).Sized(140, 140).Touchable();
-    AddRipples(key).Scaled(1.1f);
     const Ref<Button> button = key.Add<Button>();
     button->face = key.Art("Face", picture);
     key.Add<MyButtonSound>();
-    AddTappingHand(key, {26, -22});
+    Beckon(key, Lure::Ripples);
     return button;
 }
 
