@@ -3,6 +3,7 @@
 #include "foundation/helpers/coordinate_conversion.h"
 #include "foundation/helpers/transform_tools.h"
 #include "interaction/drag_steps/drag_direction_check.h"
+#include "interaction/move_to_pointer.h"
 #include "platform/ui/scroll_view.h"
 #include "ui/lists/selection_highlight.h"
 #include "ui/my_ugui.h"
@@ -19,11 +20,6 @@ struct LiveDragBtns {
 };
 
 }  // namespace
-
-void MoveToPointer(Ref<SceneObject> object) {
-    object->SetPosition(CoordinateConversion::Screen2World(Input::PointerPosition()));
-    object->SetLocalPosition({Vec2{object->LocalPosition()}, 0});
-}
 
 void DressLike(Ref<SceneObject> item, Ref<SceneObject> prefab) {
     const Ref<Image> image = prefab->GetOrAdd<Image>();

@@ -7,9 +7,6 @@
 
 namespace shop {
 
-/// Puts an object under the pointer, flat on its parent.
-void MoveToPointer(Ref<SceneObject> object);
-
 /// Gives `prefab` the picture and size of a list's item.
 void DressLike(Ref<SceneObject> item, Ref<SceneObject> prefab);
 

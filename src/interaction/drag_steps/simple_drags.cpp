@@ -1,7 +1,8 @@
 #include "interaction/drag_steps/simple_drags.h"
 
 #include "foundation/helpers/coordinate_conversion.h"
-#include "interaction/drag_steps/drag_buttons.h"
+#include "interaction/move_to_pointer.h"
+#include "interaction/probes/trigger_activation.h"
 #include "ui/pointer_relays.h"
 
 namespace shop {

@@ -23,6 +23,7 @@ void ListenOnce(Event<>& event, const Callback& listener) {
 void ScrollViewWithDressUpBtn::OnStart() {
     if (leftBtn && rightBtn) {
         Bar()->onValueChanged.Add({this, &ScrollViewWithDressUpBtn::ScrollbarValueChange});
+        // The bar reports only changes, and a list that rests at one end needs no arrow that way.
         ScrollbarValueChange(Bar()->Value());
         leftBtn->onClick.Add({this, &ScrollViewWithDressUpBtn::ToLeft});
         rightBtn->onClick.Add({this, &ScrollViewWithDressUpBtn::ToRight});

@@ -1,5 +1,7 @@
 #include "interaction/pickers/scroll_view_drag_item.h"
 
+#include "interaction/move_to_pointer.h"
+
 namespace shop {
 namespace {
 

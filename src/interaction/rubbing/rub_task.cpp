@@ -62,6 +62,7 @@ void DragWithFloatValue2::OnStart() {
     const Ref<FollowMouse> tool = FollowStepOf(*this);
     tool->dragStartEvent.Add({this, &DragWithFloatValue2::ShowGuideView});
     tool->dragEndEvent.Add({this, &DragWithFloatValue2::HideGuideView});
+    // It may have been played already, in the frame that it was switched on.
     if (guideUI) guideUI->SetActive(isPlaying);
 }
 

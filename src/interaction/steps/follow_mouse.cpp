@@ -3,6 +3,7 @@
 #include "foundation/helpers/transform_tools.h"
 #include "foundation/sound/my_play_sound.h"
 #include "interaction/hints/guide.h"
+#include "interaction/move_to_pointer.h"
 #include "ui/my_ugui.h"
 #include "ui/pointer_relays.h"
 
@@ -49,7 +50,7 @@ void FollowMouse::SetEnable(bool value) {
     if (startsByPress) return;
     DragStart();
     ShowGuideSoon();
-    MoveToPointer();
+    MoveToPointer(This());
     MyPlaySound::Play("doudou", 0);
 }
 
@@ -109,7 +110,7 @@ void FollowMouse::Follow() {
         canvas->sortingOrder = kCarriedOrder;
     }
     lastClickTime = Time::Now();
-    MoveToPointer();
+    MoveToPointer(This());
 
     const Vec3 position = This()->Position();
     if (glm::distance(lastPos, position) <= checkDistance * Screen::kWorldPerCanvasUnit) return;
@@ -119,11 +120,6 @@ void FollowMouse::Follow() {
     } else {
         SeekTarget();
     }
-}
-
-void FollowMouse::MoveToPointer() {
-    This()->SetPosition(Screen::ToWorld(Input::PointerPosition()));
-    This()->SetLocalPosition({Vec2{This()->LocalPosition()}, 0});
 }
 
 void FollowMouse::SeekTarget() {

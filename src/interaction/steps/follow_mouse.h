@@ -103,7 +103,6 @@ private:
     void ShowGuideSoon();
     void LetGo();
     void Follow();
-    void MoveToPointer();
     void SeekTarget();
     void CreateEffect();
     void StopTriggerSoundInvoke();

@@ -60,8 +60,8 @@ private:
 /// Slides the item off the screen, or onto it.
 class MoveOutScreen : public Extends<MoveOutScreen, UIInteractiveItem> {
 public:
-    Direction direction =
-        Direction::Right;  ///< Beware that `Up` is the side below, and `Down` the side above.
+    /// Beware that `Up` is the side below, and `Down` the side above.
+    Direction direction = Direction::Right;
     bool isOut = true;
 
     void Play() override;

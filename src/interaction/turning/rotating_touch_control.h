@@ -69,7 +69,7 @@ private:
     void OnFrame() override;
     void SetStirring(bool stirring);
 
-    NotCopied<bool> played_;
+    NotCopied<bool> played_;  ///< One that is played before it starts must not hide its area again.
 };
 
 /// Cross-fades two looks as the `RotatingTouchControl` beside it is turned.
