@@ -382,5 +382,34 @@ TEST_F(DragItemTest, CannotBeReachedUntilItsDoorHasFaded) {
     EXPECT_EQ(pickUps, 1);
 }
 
+TEST_F(DragItemTest, HiddenOnItsWayHomeItCanBePickedUpWhenShownAgain) {
+    BuildWith(1);
+    finger.Drag(piece, kNowhere);
+    holder->SetActive(false);
+    Run(1);
+    holder->SetActive(true);
+    ExpectAtRest();
+    finger.Down(piece);
+    EXPECT_EQ(pickUps, 2);
+}
+
+TEST_F(DragItemTest, AToolStaysInItsRangeAndRubsTwiceOnItsTarget) {
+    const auto picture = [&] { return piece->Find("Picture"); };
+    BuildWith(2, [&] {
+        piece.Add<DragItemRub>()->displayTran = piece.Child("Picture");
+        item->Trigger()->msgTargetGOs = {piece};
+        item->Trigger()->msgName = "AnimPlay";
+        const auto range = piece.Add<DragItemRangeArea>();
+        range->leftTop = canvas.Child("LeftTop").At(-500, 50);
+        range->rightBottom = canvas.Child("RightBottom").At(500, -50);
+    });
+    Carry(Spot(canvas, {0, 300}));
+    EXPECT_TRUE(Near(Vec2{piece->Position()}, Vec2{0, 0.5f}));
+    finger.MoveTo(targets[1]);
+    Run(0.6);
+    EXPECT_EQ(TimesPlayed("shua"), 2);
+    EXPECT_TRUE(Near(picture()->AnchoredPosition(), Vec2{0}));
+}
+
 }  // namespace
 }  // namespace shop

@@ -99,5 +99,17 @@ TEST_F(GuideTest, RipplesSpreadAndAreClearedAway) {
     EXPECT_FALSE(first);
 }
 
+TEST_F(GuideTest, TheLeftArrowAndTheParticleRingGoByThemselves) {
+    guide->CreateLeftArrowAt(item->Position());
+    guide->CreateParticleAt(target->Position());
+    Run(0.9);
+    EXPECT_TRUE(guide->particleCircle->IsActive());
+    Run(1.5);
+    EXPECT_FALSE(guide->particleCircle->IsActive());
+    EXPECT_EQ(guide->arrowLeft->Get<AlphaGroup>()->alpha, 1);
+    Run(0.8);
+    EXPECT_EQ(guide->arrowLeft->Get<AlphaGroup>()->alpha, 0);
+}
+
 }  // namespace
 }  // namespace shop

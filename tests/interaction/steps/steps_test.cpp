@@ -1,3 +1,4 @@
+#include "content/kit/feedback.h"
 #include "interaction/steps/click_one_time.h"
 #include "interaction/steps/follow_mouse.h"
 #include "interaction/steps/interactive_guide.h"
@@ -236,6 +237,29 @@ TEST_F(StepsTest, RubbingEndsTheStepAfterItsTimeInsideAListedArea) {
     EXPECT_EQ(manager->currentIndex, 0);
     finger.Circle(area, 40, 2);
     EXPECT_EQ(manager->currentIndex, 1);
+}
+
+TEST_F(StepsTest, ATapStepHintsOnlyInItsTurnAndItsSuccessorsTellOtherRuns) {
+    Refs<UIInteractiveManager> others;
+    BuildTool([&] {
+        content::AddHints(canvas);
+        for (int i = 0; i < 2; ++i) {
+            others.push_back(canvas.Child("Other").Add<UIInteractiveManager>());
+            others.back()->AutoPlayFirst = false;
+        }
+        Step<DelayOneTime>()->delayTime = 7;
+        Step<ClickOneTime>()->guideInfo = {.guideType = GuideType::Click, .clickTran = tool};
+        Step<SendEventOneTime>()->triggerGO = others[0]->Object();
+        Step<SendMessageOneTime>()->myMessage = {others[1]->Object(), "Finish"};
+    });
+    Run(11.8);
+    EXPECT_FALSE(Guide::Instance()->isPointGuide);
+    Run(0.4);
+    EXPECT_TRUE(Guide::Instance()->isPointGuide);
+    EXPECT_FALSE(others[0]->isFinish || others[1]->isFinish);
+
+    finger.Tap(tool);
+    EXPECT_TRUE(manager->isFinish && others[0]->isFinish && others[1]->isFinish);
 }
 
 }  // namespace
