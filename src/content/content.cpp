@@ -11,6 +11,7 @@
 #include "content/scenes/hall/hall_scene.h"
 #include "content/scenes/handiwork/handiwork_scenes.h"
 #include "content/scenes/loading/loading_scene.h"
+#include "content/scenes/odd_jobs/odd_jobs.h"
 #include "content/scenes/paint_buckets/paint_bucket_scene.h"
 #include "content/scenes/puzzle/puzzle_scene.h"
 #include "content/scenes/repairs/trolley_scene.h"
@@ -46,6 +47,7 @@ Catalog MakeCatalog() {
     AddGhostScene(catalog);
     AddPaintBucketScene(catalog);
     AddPuzzleScene(catalog);
+    AddOddJobScenes(catalog);
     AddWardrobeScene(catalog);
     AddListTemplates(catalog);
     return catalog;

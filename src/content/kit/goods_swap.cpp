@@ -26,17 +26,6 @@ Node AddStaleLook(Node place, const std::string& goods, float size) {
     return look;
 }
 
-void AddTrashCan(Node parent, Ref<ReplenishmentGame2> game) {
-    const Node can = parent.Art("TrashCan", "swap/bin_back").At(kSideX + 20, -150);
-    const Ref<LaJiTongAnim2> swallow = can.Add<LaJiTongAnim2>();
-    swallow->slot = can.Child("Inside");
-    swallow->startPos = can.Child("Mouth").At(0, 170);
-    swallow->endPos = can.Child("Bottom").At(0, -20);
-    can.Art("Front", "swap/bin_front");
-    game->laJiTongTarget = can;
-    game->laJiTongView = MakePopUp(can);
-}
-
 Node RowTemplate(float pieceSize) {
     const Node card = Node::Template("BasketRow").Sized(kRowSize);
     card.Panel("Card", "ui/slot", kRowSize);
@@ -72,6 +61,15 @@ void AddBasket(Node parent, Ref<ReplenishmentGame2> game) {
 
 }  // namespace
 
+Ref<ViewItemDisplay> DressTrashCan(Ref<TrashCan> trashCan) {
+    const Node can = Node(trashCan->Object()).Showing("swap/bin_back").At(kSideX + 20, -150);
+    trashCan->slot = can.Child("Inside");
+    trashCan->startPos = can.Child("Mouth").At(0, 170);
+    trashCan->endPos = can.Child("Bottom").At(0, -20);
+    can.Art("Front", "swap/bin_front");
+    return MakePopUp(can);
+}
+
 Node AddSwapPlace(Node parent, const std::string& goods, float size) {
     const Node place = parent.Child(goods).Sized(size, size);
     const Ref<ReplenishmentGoodsItem> looks = place.Add<ReplenishmentGoodsItem>();
@@ -85,7 +83,8 @@ Ref<ReplenishmentGame2> AddGoodsSwap(Node parent, Node shelf, float pieceSize) {
     const Ref<ReplenishmentGame2> game = root.Add<ReplenishmentGame2>();
     game->targetParent = shelf;
     game->itemPrefab = RowTemplate(pieceSize);
-    AddTrashCan(root, game);
+    game->laJiTongTarget = root.Child("TrashCan");
+    game->laJiTongView = DressTrashCan(game->laJiTongTarget->Add<LaJiTongAnim2>());
     AddBasket(root, game);
     return game;
 }

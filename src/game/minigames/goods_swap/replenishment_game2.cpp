@@ -3,34 +3,24 @@
 #include "foundation/helpers/array_tools.h"
 #include "foundation/helpers/game_object_tools.h"
 #include "foundation/my_pennock.h"
-#include "foundation/sound/my_play_sound.h"
 #include "interaction/drag/drag_guides.h"
-#include "interaction/effects/particle_manager.h"
 #include "ui/my_ugui.h"
 #include "ui/progress_bar.h"
 
 namespace shop {
 namespace {
 
+using namespace goods_swap;
+
 constexpr int kMostPlaces = 4;
-constexpr float kPanelTime = 0.8f;
-constexpr float kBarFillTime = 0.2f;
 constexpr float kFullBarTime = 0.5f;
 constexpr float kLastCheerTime = 1.2f;
 
-void MakeDraggable(Ref<SceneObject> piece, Ref<SceneObject> target) {
-    const Ref<DragItem> item = piece->GetOrAdd<DragItem>();
-    item->AddTouchImage();
-    item->AddAnimReceiver();
-    item->AddActionTrigger();
+void MakeDraggableTo(Ref<SceneObject> piece, Ref<SceneObject> target) {
+    const Ref<DragItem> item = MakeDraggable(piece);
     item->dragStartSound = "click_btn";
     item->ChangeTarget(target);
     item->ForgiveDropsOn(target);
-}
-
-void Cheer() {
-    ParticleManager::BigSuccess();
-    MyPlaySound::SmallSuccess();
 }
 
 }  // namespace
@@ -64,14 +54,14 @@ void ReplenishmentGame2::Init() {
 Ref<SceneObject> ReplenishmentGame2::MakeStalePiece(Ref<SceneObject> place) const {
     const Ref<SceneObject> piece = place->Copy(place->Parent());
     piece->SetSiblingIndex(place->SiblingIndex() + 1);
-    MakeDraggable(piece, laJiTongTarget);
+    MakeDraggableTo(piece, laJiTongTarget);
     piece->Get<ReplenishmentGoodsItem>()->ShowNewItem(false);
     return piece;
 }
 
 Ref<SceneObject> ReplenishmentGame2::MakeFreshPiece(Ref<SceneObject> place) const {
     const Ref<SceneObject> piece = GameObjectTools::CreateEntity(place, Object());
-    MakeDraggable(piece, place);
+    MakeDraggableTo(piece, place);
     return piece;
 }
 
@@ -116,11 +106,7 @@ void ReplenishmentGame2::ArmStalePieces() {
 }
 
 void ReplenishmentGame2::MoveOutAddScore() {
-    if (moveOutScore == 0) ProgressBar::Instance()->ShowWithZero();
-    ++moveOutScore;
-    ProgressBar::Instance()->UpdateValue(static_cast<float>(moveOutScore) / static_cast<float>(scoreMax),
-                                         kBarFillTime);
-    if (moveOutScore < scoreMax) return;
+    if (!CountThrow(moveOutScore, scoreMax)) return;
     MyPennock::Run(kFullBarTime, {this, [this] {
                                       ProgressBar::Instance()->Hide(false);
                                       MoveOutGameOver();

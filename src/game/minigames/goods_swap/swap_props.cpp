@@ -4,12 +4,14 @@
 #include "foundation/sound/my_play_sound.h"
 #include "game/minigames/goods_swap/replenishment_game2.h"
 #include "interaction/effects/particle_manager.h"
+#include "ui/progress_bar.h"
 
 namespace shop {
 namespace {
 
 constexpr float kLineUpTime = 0.2f;
 constexpr float kFallTime = 1;
+constexpr float kBarFillTime = 0.2f;
 
 }  // namespace
 
@@ -18,7 +20,7 @@ void ReplenishmentGoodsItem::ShowNewItem(bool value) {
     imageNew->SetActive(value);
 }
 
-void NewGoodsDisplayAnim3::AnimPlay(Ref<SceneObject> targetGO) {
+void ShelfGap::AnimPlay(Ref<SceneObject> targetGO) {
     TakeItem(targetGO);
     SetInFront(targetGO, true);
     targetGO->SetParent(Object()->Parent());
@@ -36,7 +38,7 @@ void NewGoodsDisplayAnim3::Settle(Ref<SceneObject> piece) {
     ReplenishmentGame2::Instance()->MoveInAddScore(Object());
 }
 
-void LaJiTongAnim2::AnimPlay(Ref<SceneObject> targetGO) {
+void TrashCan::AnimPlay(Ref<SceneObject> targetGO) {
     TakeItem(targetGO);
     SetInFront(targetGO, false);
     targetGO->SetParent(slot);
@@ -44,10 +46,35 @@ void LaJiTongAnim2::AnimPlay(Ref<SceneObject> targetGO) {
     MyPennock::Run(kLineUpTime, {this, [this, targetGO] { Swallow(targetGO); }});
 }
 
+void TrashCan::Swallow(Ref<SceneObject> piece) {
+    Tweens::Move(piece, endPos->Position(), kFallTime);
+    MyPennock::Run(kFallTime, {this, &TrashCan::AddScore});
+}
+
 void LaJiTongAnim2::Swallow(Ref<SceneObject> piece) {
     MyPlaySound::Play("扔进垃圾箱", 0);
-    Tweens::Move(piece, endPos->Position(), kFallTime);
-    MyPennock::Run(kFallTime, {this, &LaJiTongAnim2::AddScore});
+    TrashCan::Swallow(piece);
+}
+
+Ref<DragItem> goods_swap::MakeDraggable(Ref<SceneObject> piece) {
+    const Ref<DragItem> item = piece->GetOrAdd<DragItem>();
+    item->AddTouchImage();
+    item->AddAnimReceiver();
+    item->AddActionTrigger();
+    return item;
+}
+
+bool goods_swap::CountThrow(int& score, int scoreMax) {
+    if (score == 0) ProgressBar::Instance()->ShowWithZero();
+    ++score;
+    ProgressBar::Instance()->UpdateValue(static_cast<float>(score) / static_cast<float>(scoreMax),
+                                         kBarFillTime);
+    return score >= scoreMax;
+}
+
+void goods_swap::Cheer() {
+    ParticleManager::BigSuccess();
+    MyPlaySound::SmallSuccess();
 }
 
 }  // namespace shop

@@ -16,30 +16,61 @@ public:
     void Finish() { finEvent.Raise(); }
 };
 
-/// An empty place on the shelf, into which a fresh piece settles.
-class NewGoodsDisplayAnim3 : public Extends<NewGoodsDisplayAnim3, DragItemAnimLauncher> {
+/// An empty place on a shelf, to which a fresh piece glides.
+class ShelfGap : public Extends<ShelfGap, DragItemAnimLauncher> {
 public:
     void AnimPlay(Ref<SceneObject> targetGO) override;
 
-private:
-    void Settle(Ref<SceneObject> piece);
+protected:
+    /// The piece has arrived, and is still drawn in front of the scene.
+    virtual void Settle(Ref<SceneObject> piece) = 0;
 };
 
-/// The trash can that swallows stale goods.
-class LaJiTongAnim2 : public Extends<LaJiTongAnim2, DragItemAnimLauncher> {
+/// The goods swap's gap, where the piece goes back among its neighbours.
+class NewGoodsDisplayAnim3 : public Extends<NewGoodsDisplayAnim3, ShelfGap> {
+    void Settle(Ref<SceneObject> piece) override;
+};
+
+/// A trash can that swallows stale goods.
+class TrashCan : public Extends<TrashCan, DragItemAnimLauncher> {
 public:
     Ref<SceneObject> slot;      ///< Holds what was thrown in; it goes behind the can's front.
     Ref<SceneObject> startPos;  ///< Above the mouth.
     Ref<SceneObject> endPos;    ///< Inside.
-    Event<> AddScoreEvent;      ///< A piece has reached the bottom.
 
     void AnimPlay(Ref<SceneObject> targetGO) override;
-    void AddScore() { AddScoreEvent.Raise(); }
+    /// A piece has reached the bottom.
+    virtual void AddScore() = 0;
     void Play() {}
     void Finish() { finEvent.Raise(); }
 
-private:
-    void Swallow(Ref<SceneObject> piece);
+protected:
+    virtual void Swallow(Ref<SceneObject> piece);
 };
+
+/// The goods swap's trash can, which rattles and leaves the counting to its game.
+class LaJiTongAnim2 : public Extends<LaJiTongAnim2, TrashCan> {
+public:
+    Event<> AddScoreEvent;
+
+    void AddScore() override { AddScoreEvent.Raise(); }
+
+private:
+    void Swallow(Ref<SceneObject> piece) override;
+};
+
+/// What the swap games have in common.
+namespace goods_swap {
+
+/// A panel has come up by then, and its pieces can be picked up.
+inline constexpr float kPanelTime = 0.8f;
+
+/// Makes a piece draggable at run time.
+Ref<DragItem> MakeDraggable(Ref<SceneObject> piece);
+/// Counts one more piece thrown away, on the progress bar too. True once `score` has reached `scoreMax`.
+bool CountThrow(int& score, int scoreMax);
+void Cheer();
+
+}  // namespace goods_swap
 
 }  // namespace shop
