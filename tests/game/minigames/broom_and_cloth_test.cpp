@@ -36,6 +36,7 @@ protected:
             for (const Node node : spots) {
                 const auto spot = AddSpot<MaBuCaAnim2>(node);
                 spot->touchPad = node.Child("Pad").Sized(200, 200).Touchable().Add<MyTouchPad>();
+                spot->touchPad->touchEvent.Bind(Counting(movements));
                 spot->guideView = node.Child("Hint").Add<ViewItemDisplay>();
             }
             AddTool(spots);
@@ -54,6 +55,7 @@ protected:
     static float AlphaOf(Ref<SceneObject> object) { return object->Get<AlphaGroup>()->alpha; }
 
     Ref<DragItem> tool;
+    int movements = 0;
     int finished = 0;
 };
 
@@ -108,8 +110,6 @@ TEST_F(BroomAndClothTest, TheTimedSpotEndsOnlyThroughItsCloth) {
 
 TEST_F(BroomAndClothTest, ASpotTakesThirtyMovementsOfTheFingerThatBroughtTheCloth) {
     const auto spot = StartRubbing()->maBuCaAnim2s[0];
-    int movements = 0;
-    spot->touchPad->touchEvent.Add(Counting(movements));
     finger.Circle(spot->Object(), 50, 6);
     EXPECT_EQ(movements, 30);
     EXPECT_FALSE(spot->guideView->isShowing());

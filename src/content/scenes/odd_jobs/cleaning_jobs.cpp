@@ -35,17 +35,17 @@ void EndWithTool(Node canvas, Ref<DragItem> tool) {
 
 /// The litter hangs from the broom's holder, so that each stroke pushes it towards the dustpan.
 Node AddLitter(Node canvas, Vec2 at, Node dustpan, std::string_view left, std::string_view right) {
-    const Vec2 holderAt{-115, 115};
+    const Vec2 holderAt{-140, 115};
     const Node heap = canvas.Child("Litter").At(at).Sized(200, 120);
     const Node holder = heap.Child("Holder").At(holderAt);
     const Node litter = holder.Child("Pieces").At(-holderAt);
-    litter.Art("Crumbs", "hall/litter_crumbs").At(0, -32).Scaled(1.5f);
-    litter.Art("Left", left).At(-42, 14).Scaled(1.15f);
-    litter.Art("Right", right).At(52, 0).Scaled(1.15f);
+    litter.Art("Crumbs", "hall/litter_crumbs").At(0, -34).Scaled(1.7f);
+    litter.Art("Left", left).At(-54, 20).Scaled(1.45f);
+    litter.Art("Right", right).At(60, 2).Scaled(1.45f);
 
     const Ref<SaoBaAnim> sweep = heap.Add<SaoBaAnim>();
     sweep->boQi = dustpan;
-    sweep->boQiPos = heap.Child("DustpanPlace").At(190, 20);
+    sweep->boQiPos = heap.Child("DustpanPlace").At(205, 14);
     sweep->saoBaRotateSlot = holder;
     sweep->saoBaPos = heap.Child("SweptTo").At(holderAt + Vec2{130, 0});
     sweep->saoBaLiZi = AddPuff(holder, Particles::Dust, {30, -140});
@@ -58,7 +58,7 @@ template <class Spot>
 Ref<Spot> AddDirtySpot(Node parent, Vec2 at, std::string_view stain, Particles suds, int extraStrokes) {
     const Node node = parent.Child("Spot").At(at).Sized(170, 150);
     const Ref<Spot> spot = node.Add<Spot>();
-    spot->display = node.Art("Dirt", stain).Scaled(1.45f);
+    spot->display = node.Art("Dirt", stain).Scaled(1.7f);
     spot->slot = node.Child("Slot");
     spot->liZi = AddStream(node, suds);
     spot->liZi->style.area = {170, 130};
@@ -115,9 +115,8 @@ void BuildSweepingScene() {
     const Node dustpan = canvas.Art("Dustpan", "cleaning/dustpan").At(330, -70);
     const Refs<SceneObject> heaps{
         AddLitter(canvas, {-130, -90}, dustpan, "hall/litter_paper", "hall/litter_can"),
-        AddLitter(canvas, {-440, -200}, dustpan, "hall/litter_peel", "hall/litter_paper"),
-        AddLitter(canvas, {130, -215}, dustpan, "cleaning/dust", "hall/litter_peel")};
-    canvas.Art("Shadow", "ui/shadow").At(530, -272);
+        AddLitter(canvas, {-410, -200}, dustpan, "hall/litter_peel", "hall/litter_paper"),
+        AddLitter(canvas, {110, -210}, dustpan, "hall/litter_can", "hall/litter_peel")};
     EndWithTool(canvas, AddTool(canvas, "props/broom", {530, -120}, 1.15f, heaps));
 }
 
@@ -139,8 +138,8 @@ void BuildWindowWipingScene() {
         canvas.Art("Window", "props/window").At(x, 85).Scaled(1.4f);
         spots.push_back(AddDirtySpot<MaBuCaAnim>(canvas, {x, 85}, stain, Particles::Bubbles, 5)->Object());
     }
-    canvas.Art("Shadow", "ui/shadow").At(60, -262).Sized(200, 40);
-    EndWithTool(canvas, AddTool(canvas, "props/cloth", {60, -200}, 1.3f, spots));
+    room.Art("Box", "props/box_closed").At(60, -205).Scaled(0.8f);
+    EndWithTool(canvas, AddTool(canvas, "props/cloth", {60, -140}, 1.15f, spots));
 }
 
 void BuildVanWashScene() {
@@ -155,15 +154,16 @@ void BuildVanWashScene() {
     room.Art("Window", "props/window").At(470, 170).Scaled(0.8f);
     room.Art("FarBox", "props/box_closed").At(-735, -120).Scaled(0.85f);
     room.Art("FarSign", "cleaning/wet_sign").At(730, -150);
-    room.Art("Puddle", "props/puddle").At(370, -280);
-    room.Art("Bucket", "cleaning/bucket").At(500, -185).Scaled(1.25f);
+    room.Art("Puddle", "props/puddle").At(380, -290);
+    room.Art("Box", "props/box_closed").At(520, -150).Scaled(0.85f);
+    room.Art("Bucket", "cleaning/bucket").At(370, -215).Scaled(0.9f);
 
     const Node van = canvas.Art("Van", "cleaning/van").At(-130, -35);
-    const Refs<SceneObject> mud{AddMud(van, {-290, 105}, "props/stain_1"),
-                                AddMud(van, {-20, 20}, "props/stain_2"),
-                                AddMud(van, {255, -35}, "props/stain_1")};
+    const Refs<SceneObject> mud{AddMud(van, {-285, 125}, "props/stain_1"),
+                                AddMud(van, {0, -15}, "props/stain_2"),
+                                AddMud(van, {255, -50}, "props/stain_1")};
     const Ref<MaBuGame> game = van.Add<MaBuGame>();
-    game->maBu = AddTool(canvas, "props/sponge", {500, -85}, 1.25f, mud);
+    game->maBu = AddTool(canvas, "props/sponge", {520, -70}, 1.1f, mud);
     game->finEvent.Bind(AddJobFrame(canvas));
     StartSoon({game, &MaBuGame::Play});
 }

@@ -117,11 +117,12 @@ template <class Game>
 Ref<Game> AddMoveIn(Node canvas, Ref<MoveOutGame> before, int columns) {
     const Node basket = canvas.Art("Basket", "swap/hamper").At(kSideX, -60);
     const Ref<Game> game = Node::Root("MoveIn").Add<Game>();
+    basket.Panel("Lining", "ui/card", {284, 306}).At(0, -58).Tinted(paint::kPeach);
     const Node content = basket.Child("Pieces").At(0, -58).Sized(290, 310);
     const Ref<GridLayout> grid = content.Add<GridLayout>();
     grid->cellSize = Vec2{kPieceSize};
     grid->columns = columns;
-    grid->spacing = {columns < 3 ? 30 : -2, 2};
+    grid->spacing = {columns < 3 ? 30 : -4, 2};
     game->content = content;
     game->lanZiView = MakePopUp(basket);
     before->finEvent.Bind({game, [game] {
