@@ -61,7 +61,7 @@ void AddBasket(Node parent, Ref<ReplenishmentGame2> game) {
 
 }  // namespace
 
-Ref<ViewItemDisplay> DressTrashCan(Ref<TrashCan> trashCan) {
+Ref<ViewItemDisplay> DressTrashCan(Ref<GoodsBin> trashCan) {
     const Node can = Node(trashCan->Object()).Showing("swap/bin_back").At(kSideX + 20, -150);
     trashCan->slot = can.Child("Inside");
     trashCan->startPos = can.Child("Mouth").At(0, 170);

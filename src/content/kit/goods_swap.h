@@ -8,7 +8,7 @@
 namespace shop::content {
 
 /// Draws a trash can on its object, in the right 310 units of the canvas, and returns its panel.
-Ref<ViewItemDisplay> DressTrashCan(Ref<TrashCan> trashCan);
+Ref<ViewItemDisplay> DressTrashCan(Ref<GoodsBin> trashCan);
 
 /// A piece of goods that can go stale, `size` units each way.
 Node AddSwapPlace(Node parent, const std::string& goods, float size);

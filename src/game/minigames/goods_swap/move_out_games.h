@@ -51,7 +51,7 @@ private:
 
 /// The trash can that counts stale goods on the progress bar. When it is full it finishes the scene's
 /// `OldGoodsMoveOutGame`, or where there is none raises its own `finEvent`.
-class LaJiTongAnim : public Extends<LaJiTongAnim, TrashCan> {
+class LaJiTongAnim : public Extends<LaJiTongAnim, GoodsBin> {
 public:
     int score = 0;
     int scoreMax = 15;

@@ -38,7 +38,7 @@ void NewGoodsDisplayAnim3::Settle(Ref<SceneObject> piece) {
     ReplenishmentGame2::Instance()->MoveInAddScore(Object());
 }
 
-void TrashCan::AnimPlay(Ref<SceneObject> targetGO) {
+void GoodsBin::AnimPlay(Ref<SceneObject> targetGO) {
     TakeItem(targetGO);
     SetInFront(targetGO, false);
     targetGO->SetParent(slot);
@@ -46,14 +46,14 @@ void TrashCan::AnimPlay(Ref<SceneObject> targetGO) {
     MyPennock::Run(kLineUpTime, {this, [this, targetGO] { Swallow(targetGO); }});
 }
 
-void TrashCan::Swallow(Ref<SceneObject> piece) {
+void GoodsBin::Swallow(Ref<SceneObject> piece) {
     Tweens::Move(piece, endPos->Position(), kFallTime);
-    MyPennock::Run(kFallTime, {this, &TrashCan::AddScore});
+    MyPennock::Run(kFallTime, {this, &GoodsBin::AddScore});
 }
 
 void LaJiTongAnim2::Swallow(Ref<SceneObject> piece) {
     MyPlaySound::Play("扔进垃圾箱", 0);
-    TrashCan::Swallow(piece);
+    GoodsBin::Swallow(piece);
 }
 
 Ref<DragItem> goods_swap::MakeDraggable(Ref<SceneObject> piece) {

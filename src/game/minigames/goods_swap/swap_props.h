@@ -32,7 +32,7 @@ class NewGoodsDisplayAnim3 : public Extends<NewGoodsDisplayAnim3, ShelfGap> {
 };
 
 /// A trash can that swallows stale goods.
-class TrashCan : public Extends<TrashCan, DragItemAnimLauncher> {
+class GoodsBin : public Extends<GoodsBin, DragItemAnimLauncher> {
 public:
     Ref<SceneObject> slot;      ///< Holds what was thrown in; it goes behind the can's front.
     Ref<SceneObject> startPos;  ///< Above the mouth.
@@ -49,7 +49,7 @@ protected:
 };
 
 /// The goods swap's trash can, which rattles and leaves the counting to its game.
-class LaJiTongAnim2 : public Extends<LaJiTongAnim2, TrashCan> {
+class LaJiTongAnim2 : public Extends<LaJiTongAnim2, GoodsBin> {
 public:
     Event<> AddScoreEvent;
 
