@@ -6,12 +6,14 @@
 #include "content/kit/lists.h"
 #include "content/kit/node.h"
 #include "content/opening_day.h"
+#include "content/scenes/bakery/bakery_scenes.h"
 #include "content/scenes/cashier/cashier_scene.h"
 #include "content/scenes/ghosts/ghost_scene.h"
 #include "content/scenes/hall/hall_scene.h"
 #include "content/scenes/handiwork/handiwork_scenes.h"
 #include "content/scenes/loading/loading_scene.h"
 #include "content/scenes/odd_jobs/odd_jobs.h"
+#include "content/scenes/orchard/orchard_scene.h"
 #include "content/scenes/paint_buckets/paint_bucket_scene.h"
 #include "content/scenes/puzzle/puzzle_scene.h"
 #include "content/scenes/repairs/trolley_scene.h"
@@ -44,6 +46,8 @@ Catalog MakeCatalog() {
     AddCashierScene(catalog);
     AddShelfScenes(catalog);
     AddWarehouseScene(catalog);
+    AddOrchardScene(catalog);
+    AddBakeryScenes(catalog);
     AddGhostScene(catalog);
     AddPaintBucketScene(catalog);
     AddPuzzleScene(catalog);

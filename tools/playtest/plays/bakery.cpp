@@ -1,0 +1,48 @@
+#include "interaction/pouring/item_fly_in_out.h"
+#include "interaction/steps/follow_mouse.h"
+#include "playtest/player.h"
+
+namespace shop::playtest {
+namespace {
+
+bool LeaveIfWon(Player& player) {
+    if (!player.Touchable("NextBtn")) return false;
+    player.Wait(1);
+    player.Shot("won");
+    return player.TryTap("NextBtn");
+}
+
+void Pour(Player& player) {
+    if (LeaveIfWon(player)) return;
+    for (const auto& flight : player.FindAll<ItemFlyInOut>()) {
+        if (!flight->mainItem->Get<FollowMouse>() || !player.CanTouch(flight->mainItem)) continue;
+        player.Wait(0.8);
+        player.Shot(flight->Object()->name);
+        player.TryDrag(flight->mainItem, player.Find("Bowl"));
+        player.Wait(1.7);
+        player.Shot(flight->Object()->name + "-poured");
+        return;
+    }
+}
+
+void Ice(Player& player) {
+    if (LeaveIfWon(player)) return;
+    for (const auto& bag : player.FindAll<FollowMouse>()) {
+        for (const auto& icing : bag->targetTriggers) {
+            if (!icing->Get<Collider>() || !player.CanTouch(bag->This())) continue;
+            player.Wait(0.6);
+            player.Shot(icing == bag->targetTriggers.front() ? "plain" : "begun");
+            player.TryDrag(bag->This(), icing);
+            return;
+        }
+    }
+    if (!player.Sees("Bags")) {
+        player.Shot("iced");
+    }
+}
+
+const Registration kCakeMix(Play{.scene = "CakeMix", .move = Pour});
+const Registration kCupcakes(Play{.scene = "Cupcakes", .move = Ice});
+
+}  // namespace
+}  // namespace shop::playtest
