@@ -54,6 +54,8 @@ void ClickOneTime::OnFrame() {
 
 void ClickOneTime::FadeTo(bool visible) {
     Tween::StopAll(This(), StopAt::EndAndComplete);
+    // A fade begun afresh on every frame would never get going.
+    if (std::exchange(fadingIn_, visible) == visible && fade_) return;
     fade_.Stop();
     fade_ = MyUGUI::Fade(This(), visible, kFadeTime);
 }

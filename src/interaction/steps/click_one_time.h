@@ -28,6 +28,7 @@ private:
 
     NotCopied<bool> playing_;
     Tween fade_;
+    bool fadingIn_ = true;
 };
 
 }  // namespace shop
