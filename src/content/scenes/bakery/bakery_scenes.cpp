@@ -59,7 +59,7 @@ Node AddPourer(Node pourers, std::string name) {
     flight->mainItemSlot = slot;
     flight->mainItem = tool;
 
-    const Node ripples = AddRipples(flight->inPos).Scaled(1.5f);
+    const Node ripples = AddRipples(flight->inPos).Scaled(1.35f).Faded(0.6f);
     const Ref<FollowMouse> follow = tool.Add<FollowMouse>();
     follow->SetEnabled(false);
     follow->dragStartEvent.Bind({ripples, [ripples] { ripples->SetActive(false); }});

@@ -122,7 +122,7 @@ Ref<Step> StartFromStump(Ref<HandTask> task, Node hand, Node hintTarget) {
 
 Ref<ItemCarryHand2> DressInGlove(Node hand) {
     const Ref<ItemCarryHand2> looks = hand.Add<ItemCarryHand2>();
-    looks->cancelDisplay = hand.Art("Open", "orchard/glove");
+    looks->cancelDisplay = hand.Child("Empty").Art("Open", "orchard/glove")->Parent();
     looks->touchDisplay = hand.Art("Closed", "orchard/glove_closed").At(0, -30);
     return looks;
 }
@@ -201,11 +201,11 @@ Ref<ItemDrag2Inventory> AddPicking(Node canvas, Node apples, Node mouth) {
 
 Ref<ItemDrag2InventoryType2> AddPacking(Node canvas, Node basket, Node box) {
     const Node root = canvas.Layer("Packing").Faded(0).Inactive();
-    AddRipples(root).At(kToolRest);
     const Node hand = AddHand(root).Sized(220, 220).Touchable();
     hand.Add<PointerDown>()->trigger.Bind({hand, [] { MyPlaySound::Play("pop", 0); }});
-    const Node fist = DressInGlove(hand)->touchDisplay;
-    fist.Art("Held", kApple).At(0, 60);
+    const Ref<ItemCarryHand2> glove = DressInGlove(hand);
+    AddRipples(glove->cancelDisplay)->SetAsFirstSibling();
+    Node(glove->touchDisplay).Art("Held", kApple).At(0, 60);
 
     const Ref<ItemDrag2InventoryType2> task = root.Add<ItemDrag2InventoryType2>();
     task->StartInvs = {basket};
