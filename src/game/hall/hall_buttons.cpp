@@ -212,8 +212,9 @@ void SupermarketDisplayCtrl::QingJieGongJuGameOver() {
 }
 
 void SupermarketDisplayCtrl::EndChore(bool& isDue) {
-    isDue = false;
     ChildGameEnd();
+    isDue = false;
+    UpdateAllBtn();
     Play();
 }
 
