@@ -76,6 +76,16 @@ TEST_F(RestockingTest, TheNextButtonLeavesTheGapsAndEndsTheVisitOnce) {
     EXPECT_FALSE(day->isBuHuoShuiGuo);
 }
 
+TEST_F(RestockingTest, ALastDropAfterTheNextButtonIsKept) {
+    Visit("菠萝_0,");
+    finger.Tap(game->guangGaoCancelBtn->Object());
+    Run(1);
+    finger.Tap(game->nextBtn->Object());
+    Drop(0, "菠萝_0");
+    EXPECT_EQ(day->ReplenishmentGoldCoins, 3);
+    EXPECT_EQ(Prefs::GetText("ShuiGuo"), "");
+}
+
 TEST_F(RestockingTest, AWatchedVideoRefillsForFreeHoweverSoonTheChildLeaves) {
     for (const double wait : {0.6, 2.0}) {
         Visit("葡萄_1,菠萝_0,");

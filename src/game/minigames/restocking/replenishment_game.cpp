@@ -106,12 +106,9 @@ void ReplenishmentGame::ShowItems(const std::string& itemName) {
     AddCoins(SupermarketGameManager::Instance()->ReplenishmentGoldCoins, cost);
     WordFlowEffectManager::Instance()->ShowWordUp(gaps.front()->Object()->Parent(), Format("-{}", cost));
 
-    if (++score >= scoreMax) {
-        Finish();
-    } else {
-        // What is paid for stays on the shelf, even if the child now leaves by the menu.
-        Save();
-    }
+    // What is paid for stays on the shelf, even if the child now leaves by the menu or has pressed Next.
+    Save();
+    if (++score >= scoreMax) Finish();
 }
 
 void ReplenishmentGame::Finish() {
