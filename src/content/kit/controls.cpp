@@ -1,14 +1,18 @@
 #include "content/kit/controls.h"
 
 #include "content/kit/buttons.h"
+#include "content/kit/hands.h"
 #include "content/kit/panels.h"
 #include "foundation/scene_change.h"
 #include "foundation/sound/sound_controls.h"
+#include "game/day/takings_guard.h"
 
 namespace shop::content {
 namespace {
 
 constexpr float kFillCap = 14;  ///< The round end of the bar's fill.
+/// In front of the scene's hints, whose hand could seem to point at the way out.
+constexpr int kLeaveCardOrder = 300;
 
 /// Gives a menu entry its slot, and says whether it belongs to the open menu or to the closed one.
 Ref<Button> Entry(Node entry, int slot, bool whenOpen = true) {
@@ -16,6 +20,37 @@ Ref<Button> Entry(Node entry, int slot, bool whenOpen = true) {
     item->displayInfo1 = {.isDisplay = !whenOpen};
     item->displayInfo2 = {.index = slot, .isDisplay = whenOpen};
     return entry.Get<Button>();
+}
+
+/// Stay and keep the day's coins, or go home without them. Its small button is the menu's way to the title.
+Ref<TakingsGuard> AddLeaveCard(Node canvas, Ref<ButtonPackage> menu) {
+    const Modal modal = AddModal(canvas, "LeaveCard", {760, 480});
+    const Ref<TakingsGuard> guard = modal.root.Sorted(kLeaveCardOrder).Add<TakingsGuard>();
+    guard->exits = menu->Object()->Get<SceneChangeCtrl>();
+    guard->question = modal.display;
+
+    const Node keep = modal.card.Child("Keep").At(-104, 0);
+    keep.Art("Rays", "ui/rays").Sized(300, 300).Tinted(palette::kButter).At(-96, 84);
+    keep.Art("Coins", "ui/coin_pile").Scaled(1.5f).At(-96, 96);
+    const Node counter = keep.Panel("Takings", "ui/counter", {170, 64}, {32, 0}).At(118, 84);
+    guard->takings = counter.Label("Value", "0", 46).At(0, 1).Get<Text>();
+    const Node stay = AddWideButton(keep.Child("Large").Scaled(1.5f).At(0, -108), "StayBtn", "shop", {},
+                                    ButtonColor::Green, 280);
+    Node{FaceOf(stay)->Find("Icon")}.At(-44, 3);
+    FaceOf(stay).Art("Play", "icons/play").At(40, 3);
+    Beckon(stay);
+    OnTap(stay, {guard, [guard, menu] {
+                     guard->question->Hide(true);
+                     menu->DisplayType2();
+                 }});
+
+    const Node lose = modal.card.Panel("Lose", "ui/card", {160, 300}).At(250, -36);
+    lose.Art("Coins", "ui/coin_pile").Scaled(0.75f).Faded(0.55f).At(0, 72);
+    lose.Art("Gone", "ui/cross").Scaled(0.8f).At(0, 66);
+    menu->startBtn =
+        AddRoundButton(lose.Child("Small").Scaled(0.85f).At(0, -70), "LeaveBtn", "home", ButtonColor::Sky)
+            .Get<Button>();
+    return guard;
 }
 
 }  // namespace
@@ -50,7 +85,8 @@ Ref<ButtonPackage> AddMenu(Node canvas, MenuExits exits) {
     int slot = 1;
     if (exits == MenuExits::HallAndTitle)
         menu->mapBtn = Entry(AddRoundButton(root, "MapBtn", "shop"), slot++);
-    menu->startBtn = Entry(AddRoundButton(root, "HomeBtn", "home", ButtonColor::Sky), slot++);
+    const Node home = AddRoundButton(root, "HomeBtn", "home", ButtonColor::Sky);
+    Entry(OnTap(home, {AddLeaveCard(canvas, menu), &TakingsGuard::GoHome}), slot++);
     Entry(AddMusicButton(root), slot);
     menu->settingBtn = Entry(AddRoundButton(root, "OpenBtn", "menu", ButtonColor::Orange), 0, false);
     menu->cancelBtn = Entry(AddRoundButton(root, "CloseBtn", "close", ButtonColor::Tomato), 0);

@@ -12,7 +12,8 @@ Ref<ProgressBar> AddProgressBar(Node canvas);
 
 enum class MenuExits { HallAndTitle, TitleOnly };
 
-/// The menu, in the top left 130 units. It folds out downwards, with its exits and the music button.
+/// The menu, in the top left 130 units. It folds out downwards, with its exits and the music button. Its home
+/// button asks first while the day has takings to lose.
 Ref<ButtonPackage> AddMenu(Node canvas, MenuExits exits = MenuExits::HallAndTitle);
 
 /// Gives the back key its meaning. Every scene needs one.

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(ButtonPackageTest, FoldsOutAndAwayAgainEvenWhenInterrupted) {
-    const Ref<SceneObject> home = menu->startBtn->Object();
+    const Ref<SceneObject> home = menu->Object()->Find("HomeBtn");
     const Ref<AlphaGroup> look = home->Get<AlphaGroup>();
     EXPECT_EQ(look->alpha, 0);
 

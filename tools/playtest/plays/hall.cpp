@@ -113,7 +113,28 @@ void Prepare(Player& player, Hall& hall, const Day& day) {
     player.Shot("welcome");
 }
 
+/// Makes for the title in the middle of the day, by the back key or by the menu; neither may get there
+/// unasked.
+bool TryToGoHome(Player& player) {
+    const std::string& label = player.CurrentCase().label;
+    if (label != "stay" && label != "leave") return false;
+    if (player.Once("back key")) {
+        player.Press(Key::Back);
+    } else if (player.Once("home button")) {
+        player.Wait(1);
+        player.Tap(player.Find("Menu/OpenBtn"));
+        player.Wait(1);
+        player.Tap(player.Find("Menu/HomeBtn"));
+        player.WaitUntil(
+            "the question", [&] { return player.CanTouch(player.Find("StayBtn")); }, 2);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void Move(Player& player) {
+    if (TryToGoHome(player)) return;
     Hall& hall = *Hall::Instance();
     const Day& day = *Day::Instance();
     if (Press(player, player.Find("LaterBtn"), "rate-us") || AnswerOffer(player)) return;
@@ -217,6 +238,23 @@ Case Evening(std::string label, int dayCount) {
             .videos = Videos::Watch};
 }
 
+/// With takings in the till, the player sets out for the title, and must end up in `destination`.
+Case GoingHome(std::string label, const std::string& destination) {
+    return {.mode = "GouWu",
+            .label = std::move(label),
+            .prepare =
+                [] {
+                    content::PrepareDayFor("Map", "GouWu");
+                    Day::Instance()->EarnGoldAdd(126);
+                },
+            .finished =
+                [destination](Player& player) {
+                    if (player.Visited().size() < 2) return false;
+                    if (player.Visited()[1] != destination) throw Stuck("expected to reach " + destination);
+                    return true;
+                }};
+}
+
 const Registration kHall(Play{
     .scene = "Map",
     .move = Move,
@@ -229,6 +267,8 @@ const Registration kHall(Play{
               Morning("upgrade", 0, 260),
               {.mode = "GouWu", .label = "rate-us", .prefs = {{"MapLoadTime", 3}}},
               {.mode = "BuHuo"},
+              GoingHome("stay", "糖果架"),
+              GoingHome("leave", "Start"),
               Evening("settle", 1),
               Evening("double", 2),
               {.label = kWholeDay, .finished = [](Player& player) { return player.tally.days == 1; }}}});

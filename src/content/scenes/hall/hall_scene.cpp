@@ -33,7 +33,7 @@ void Build() {
     gold.Sorted(order::kModal + 1).Get<ViewItemDisplay>()->HideAtStart = true;
     AddProgressBar(canvas);
     AddMenu(canvas, MenuExits::TitleOnly);
-    AddBackKey(BackActionType::BackToStart);
+    AddBackKey(BackActionType::ExitGame);  // Not to the title: one press there would drop the day.
     AddFeedback(canvas);
     AddMusic("hall");
 }
