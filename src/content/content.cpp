@@ -8,9 +8,11 @@
 #include "content/opening_day.h"
 #include "content/scenes/bakery/bakery_scenes.h"
 #include "content/scenes/cashier/cashier_scene.h"
+#include "content/scenes/costumes/costume_scene.h"
 #include "content/scenes/ghosts/ghost_scene.h"
 #include "content/scenes/hall/hall_scene.h"
 #include "content/scenes/handiwork/handiwork_scenes.h"
+#include "content/scenes/level_map/level_map_scene.h"
 #include "content/scenes/loading/loading_scene.h"
 #include "content/scenes/odd_jobs/odd_jobs.h"
 #include "content/scenes/orchard/orchard_scene.h"
@@ -53,6 +55,8 @@ Catalog MakeCatalog() {
     AddPuzzleScene(catalog);
     AddOddJobScenes(catalog);
     AddWardrobeScene(catalog);
+    AddCostumeScene(catalog);
+    AddLevelMapScene(catalog);
     AddListTemplates(catalog);
     return catalog;
 }

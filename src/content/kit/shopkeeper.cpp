@@ -21,7 +21,7 @@ void AddLayer(Shopkeeper& shopkeeper, std::string_view kindName, std::string_vie
     for (const Garment& garment : kind.garments) {
         const Node picture = parent.Art(Format("{}_{}{}", kind.name, garment.name, side),
                                         Format("shopkeeper/{}/{}{}", kind.name, garment.name, side));
-        if (kind.painted) picture.At(kPaintCentre).Scaled(kPaintScale);
+        if (kind.painted) PlaceOnFace(picture);
         picture->SetActive(garment.name == kind.wornAtFirst);
         shopkeeper.displaySL->displayItems.push_back(picture);
     }
@@ -71,6 +71,10 @@ const std::vector<GarmentKind>& GarmentKinds() {
          .painted = true},
     };
     return kKinds;
+}
+
+Node PlaceOnFace(Node painting) {
+    return painting.At(kPaintCentre).Scaled(kPaintScale);
 }
 
 Shopkeeper AddShopkeeper(Node parent) {

@@ -39,6 +39,9 @@ struct Shopkeeper {
     Ref<DisplaySL> displaySL;   ///< Saves and loads which layers and pictures show.
 };
 
+/// Fits a picture of face paint to the face of a shopkeeper-sized parent.
+Node PlaceOnFace(Node painting);
+
 /// The blinking shopkeeper, in working clothes until `displaySL` loads another look.
 Shopkeeper AddShopkeeper(Node parent);
 

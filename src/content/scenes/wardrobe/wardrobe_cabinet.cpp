@@ -1,18 +1,16 @@
 #include "DressUpSystem/wardrobe/dress_up_buttons.h"
 #include "DressUpSystem/wardrobe/dress_up_entity.h"
 #include "content/kit/buttons.h"
-#include "content/kit/emitters.h"
+#include "content/kit/face_paint.h"
 #include "content/kit/lists.h"
 #include "content/kit/panels.h"
 #include "content/scenes/wardrobe/wardrobe_parts.h"
 #include "game/economy/gold_coin_lock_btn.h"
-#include "interaction/steps/follow_mouse.h"
 #include "platform/ui/layout.h"
 #include "ui/animation/looping_anims.h"
 #include "ui/lists/scroll_lists.h"
 #include "ui/lists/selection_highlight.h"
 #include "ui/my_ugui.h"
-#include "ui/pointer_relays.h"
 
 namespace shop::content {
 namespace {
@@ -109,20 +107,7 @@ Node AddBrush(Node parent, Ref<DressUpSystemCreate2> wardrobe) {
     jump->jumpPower = 50;
     tool.Add<DressUpUseToolAnim>()->item = rest;
 
-    const Node brush = rest.Art("Brush", "shopkeeper/paint_brush").Pivot(0.09f, 0.91f).Touchable();
-    brush.Add<Canvas>();
-    brush.Add<UIInteractiveManager>()->ShakeWhenDisable2 = false;
-    const Ref<FollowMouse> stroke = brush.Child("Stroke").Add<FollowMouse>();
-    stroke->followStartType = FollowStartType::ClickStart;
-    stroke->NotCancel = stroke->positionResetWhenUntouch = stroke->isTriggerCheck = true;
-    stroke->checkDistance = 6;
-    stroke->triggerSound = "rub";
-    stroke->triggerEffectCreateInterval = 0.35f;
-    stroke->dragEffect = AddStream(brush, Particles::Sparkle, {-58, 58})->Object();
-    // A child who rubs the face, or takes hold of the palette, means to paint.
-    for (const Node& handle : {face, palette})
-        handle.Add<PointerDown>()->trigger.Bind({stroke, &FollowMouse::OnPointerDown});
-    return brush;
+    return AddFaceBrush(rest, {face, palette});
 }
 
 }  // namespace

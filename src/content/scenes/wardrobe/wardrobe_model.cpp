@@ -1,6 +1,6 @@
 #include "DressUpSystem/wardrobe/dress_up_entity.h"
+#include "content/kit/face_paint.h"
 #include "content/scenes/wardrobe/wardrobe_parts.h"
-#include "interaction/paint/image_change.h"
 #include "ui/scale_controller.h"
 
 namespace shop::content {
@@ -16,17 +16,6 @@ Ref<DressUpDataItem> MakeEntity(Node node, const GarmentKind& kind, std::string 
     node.Add<DressUpEntityCtrl>()->modelManager = wardrobe;
     return wardrobe->entityDataList.emplace_back(
         AddEntry(node, DressUpLayer::Entity, kind.name, std::move(item)));
-}
-
-void MakePaintable(Node node) {
-    const Ref<ImageChange> painting = node.Add<ImageChange>();
-    painting->originTexture = node.Get<Image>()->picture;
-    painting->width = static_cast<int>(node->Size().x);
-    painting->height = static_cast<int>(node->Size().y);
-    painting->drawRange = 44;
-    painting->completionStandard = 0.8f;
-    node.Add<BoxCollider>()->size = node->Size() + Vec2(2 * painting->drawRange);
-    node.Add<TriggerActivation>();
 }
 
 void AddEntities(const Shopkeeper::Layer& layer, Ref<DressUpSystemCreate2> wardrobe) {

@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "DressUpSystem/typed/dress_up_coach.h"
+#include "interaction/paint/image_change.h"
+#include "playtest/player.h"
+
+namespace shop::playtest {
+namespace {
+
+constexpr double kSettleTime = 1.2;
+
+/// Swipes until the item's cell is wholly in view, and taps it.
+void Choose(Player& player, Ref<RecyclingGrid> grid, int index) {
+    const Ref<SceneObject> view = grid->viewport;
+    for (int swipe = 0; swipe < 8; ++swipe) {
+        const Ref<SceneObject> cell = grid->CellAt(index);
+        if (cell && view->WorldRect().Contains(cell->Position()) && player.TryTap(cell))
+            return player.Wait(kSettleTime);
+        int first = 0;
+        while (first < grid->Count() && !grid->CellAt(first)) ++first;
+        const bool above = cell ? cell->Position().y > view->Position().y : index < first;
+        const float reach = above ? 110 : -110;
+        player.Drag({view, {0, reach}}, {view, {0, -reach}});
+        player.Wait(kSettleTime);
+    }
+    throw Stuck(Format("cell {} cannot be reached", index));
+}
+
+void Wear(Player& player, int category, int item, const std::string& picture) {
+    Choose(player, player.Find<List1GridAdapter>(), category);
+    Choose(player, player.Find<BasicGridAdapter>(), item);
+    if (!player.Find(picture)) throw Stuck(picture + " is not worn");
+}
+
+bool IsPaintDone() {
+    return std::ranges::all_of(Sight::FindAll<ImageChange>(),
+                               [](Ref<ImageChange> painting) { return painting->isFinish; });
+}
+
+void Paint(Player& player) {
+    const Ref<SceneObject> face = player.Find("FaceArea");
+    player.Down(player.Find("Brush"));
+    for (int row = 0; row < 12 && !IsPaintDone(); ++row) {
+        player.MoveTo({face, {row % 2 == 0 ? -140 : 140, 10 - 40 * (row % 3)}}, 0.6);
+        if (row == 1) player.Shot("painting");
+    }
+    player.Up();
+    if (!IsPaintDone()) throw Stuck("the face paint does not finish");
+}
+
+void DressUp(Player& player) {
+    player.Shot("open");
+    Wear(player, 0, 11, "daisy");
+    const Ref<BasicGridAdapter> items = player.Find<BasicGridAdapter>();
+    if (items->CellAt(0)) throw Stuck("the first item has kept its cell");
+    player.Shot("scrolled");
+    Wear(player, 0, 2, "Entity2_outfits/dinosaur");
+    Wear(player, 1, 3, "Entity1_hats/dinosaur");
+    Wear(player, 5, 2, "Entity1_shoes/dinosaur");
+    player.Wait(3.5);
+    player.Shot("dressed");
+    Wear(player, 3, 1, "pigtails_back");
+    Wear(player, 2, 2, "whiskers");
+    Paint(player);
+    Wear(player, 2, 1, "butterfly");
+    Paint(player);
+    player.Wait(1);
+    player.Shot("repainted");
+}
+
+void Move(Player& player) {
+    if (player.TryTap("Menu/CloseBtn")) return player.Wait(1);
+    if (player.Touchable("NextBtn")) {
+        player.Wait(1);
+        player.Shot("victory");
+        player.TryTap("NextBtn");
+    }
+    if (!player.Touchable("FinishBtn")) return;
+    player.Wait(kSettleTime);
+    if (player.Once("dress up")) return DressUp(player);
+    player.TryTap("FinishBtn");
+    player.Wait(1.5);
+    player.Shot("applause");
+}
+
+const Registration kCostumeParty(Play{.scene = "CostumeParty", .move = Move});
+
+}  // namespace
+}  // namespace shop::playtest
