@@ -171,7 +171,7 @@ void Build() {
     AddCoins(canvas, map, levels);
 
     const int next = std::clamp(PlayerSaveData::GetLastLevel(), 0, kLevelCount - 2) + 1;
-    const Node hint = AddTappingHand(levels.buttons[next]->Object(), {36, 10});
+    const Node hint = Beckon(levels.buttons[next]->Object());
     const Callback dismiss{hint, [hint] { hint->SetActive(false); }};
     for (const Ref<Button>& tent : levels.buttons) tent->onClick.Bind(dismiss);
     for (const Node stone : levels.marks) stone.Add<Button>()->onClick.Bind(dismiss);
