@@ -36,6 +36,14 @@ constexpr Level kLevels[] = {
     {"Puzzle", "level_map/sign_puzzle"},
     {"Scissors", "level_map/sign_scissors"},
     {"Ghosts", "ghosts/pink"},
+    {"Cupcakes", "bakery/cupcake_pink"},
+    {"VanWash", "cleaning/van"},
+    {"Orchard", "orchard/tree"},
+    {"Sweeping", "props/broom"},
+    {"CakeMix", "bakery/flour_bag"},
+    {"FruitSwap", "goods/菠萝"},
+    {"WindowWiping", "props/window"},
+    {"VegetableSwap", "goods/胡萝卜"},
     {"TrolleyRepair", "repairs/trolley"},
 };
 constexpr int kLevelCount = std::size(kLevels);
