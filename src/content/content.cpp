@@ -9,6 +9,7 @@
 #include "content/scenes/bakery/bakery_scenes.h"
 #include "content/scenes/cashier/cashier_scene.h"
 #include "content/scenes/costumes/costume_scene.h"
+#include "content/scenes/fun_day/fun_day_scenes.h"
 #include "content/scenes/ghosts/ghost_scene.h"
 #include "content/scenes/hall/hall_scene.h"
 #include "content/scenes/handiwork/handiwork_scenes.h"
@@ -54,6 +55,9 @@ Catalog MakeCatalog() {
     AddPaintBucketScene(catalog);
     AddPuzzleScene(catalog);
     AddOddJobScenes(catalog);
+    AddFruitRaceScene(catalog);
+    AddJuicePartyScene(catalog);
+    AddPicnicStoryScene(catalog);
     AddWardrobeScene(catalog);
     AddCostumeScene(catalog);
     AddLevelMapScene(catalog);

@@ -53,6 +53,18 @@ void Connect(const CustomerFigure& figure, CustomerDisplayCtrl2& control) {
     Show(figure.waiting, true);
 }
 
+Node AddAnimal(Node parent, const std::string& animal, std::string_view arms, Mood mood) {
+    const std::string folder = "customers/" + animal;
+    const Node body = parent.Art(animal, folder + "/body");
+    if (mood == Mood::Happy) {
+        body.Art("Eyes", folder + "/eyes_happy");
+    } else {
+        AddBlinkingEyes(body, folder);
+    }
+    body.Art("Arms", Format("{}/arms_{}", folder, arms));
+    return body;
+}
+
 Node AddBlinkingEyes(Node face, std::string_view folder) {
     const Node eyes = face.Child("Eyes");
     const Ref<UIFrameAnim> blink = eyes.Add<UIFrameAnim>();

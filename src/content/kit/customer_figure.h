@@ -28,6 +28,11 @@ void Connect(const CustomerFigure& figure, CustomerDisplayCtrl& control);
 /// Hands it to the cashier desk's, where it waits or pays, and then carries its bag.
 void Connect(const CustomerFigure& figure, CustomerDisplayCtrl2& control);
 
+enum class Mood { Calm, Happy };
+
+/// One particular customer, in one pose: `AddAnimal(lawn, "bear", "basket")`.
+Node AddAnimal(Node parent, const std::string& animal, std::string_view arms, Mood mood = Mood::Calm);
+
 /// Eyes from the pictures "<folder>/eyes_open" and "<folder>/eyes_shut", which blink every few seconds.
 Node AddBlinkingEyes(Node face, std::string_view folder);
 
