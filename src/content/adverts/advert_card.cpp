@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/kit/buttons.h"
+#include "content/kit/customer_figure.h"
 #include "content/kit/labels.h"
 #include "content/kit/room.h"
 #include "platform/app.h"
@@ -29,13 +30,6 @@ Ref<AdvertCard> AddCard(Node canvas, std::string name, Vec2 size, const Phrase& 
         .Pinned(edge::kTopRight, -16, -16);
     card.Scaled(kPopFrom);
     return advert;
-}
-
-Node AddAnimal(Node parent, std::string_view animal, std::string_view eyes, std::string_view arms) {
-    const Node body = parent.Art(std::string(animal), Format("customers/{}/body", animal));
-    body.Art("Eyes", Format("customers/{}/{}", animal, eyes));
-    body.Art("Arms", Format("customers/{}/{}", animal, arms));
-    return body;
 }
 
 Ref<AdvertCard> AddTimedCard(Node canvas, std::string name, const Phrase& heading, float seconds) {
@@ -80,7 +74,7 @@ Ref<AdvertCard> AddVideoCard(Node canvas, float seconds) {
     const Node card = advert->card;
     float x = -225;
     for (const char* animal : {"bear", "rabbit", "cat", "panda"}) {
-        const Node dancer = AddAnimal(card, animal, "eyes_happy", "arms_empty").At(x, 20).Scaled(0.68f);
+        const Node dancer = AddAnimal(card, animal, "empty", Mood::Happy).At(x, 20).Scaled(0.68f);
         const Ref<UILoopRotateAnim> dance = dancer.Add<UILoopRotateAnim>();
         dance->angle1 = {0, 0, 7};
         dance->angle2 = {0, 0, -7};
@@ -109,8 +103,8 @@ Ref<AdvertCard> AddRatingCard(Node canvas) {
 Ref<AdvertCard> AddCommonCard(Node canvas) {
     const Ref<AdvertCard> advert =
         AddCard(canvas, "Common", {700, 520}, {"Thanks for playing!", "谢谢你来玩！"});
-    AddAnimal(advert->card, "rabbit", "eyes_happy", "arms_basket").At(-150, 16).Scaled(0.75f);
-    AddAnimal(advert->card, "bear", "eyes_happy", "arms_empty").At(150, 16).Scaled(0.75f);
+    AddAnimal(advert->card, "rabbit", "basket", Mood::Happy).At(-150, 16).Scaled(0.75f);
+    AddAnimal(advert->card, "bear", "empty", Mood::Happy).At(150, 16).Scaled(0.75f);
     advert->card.Art("Heart", "effects/heart_pink").At(0, 30).Scaled(1.6f);
     Closing(AddWideButton(advert->card, "Ok", "tick").At(0, -168), advert);
     return advert;
@@ -119,7 +113,7 @@ Ref<AdvertCard> AddCommonCard(Node canvas) {
 Ref<AdvertCard> AddExitCard(Node canvas) {
     const Ref<AdvertCard> advert = AddCard(canvas, "Exit", {700, 520}, {"Leave the game?", "要退出游戏吗？"});
     const Node card = advert->card;
-    AddAnimal(card, "panda", "eyes_open", "arms_empty").At(0, 22).Scaled(0.78f);
+    AddAnimal(card, "panda", "empty").At(0, 22).Scaled(0.78f);
     OnTap(AddWideButton(card, "Quit", "exit", {"Leave", "退出"}, ButtonColor::Tomato, 270).At(-150, -168),
           {advert, [] { App::Quit(); }});
     Closing(AddWideButton(card, "Stay", "play", {"Play", "继续"}, ButtonColor::Green, 270).At(150, -168),

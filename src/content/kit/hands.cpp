@@ -28,7 +28,7 @@ Node Beckon(Node button, Lure lure) {
         AddRipples(button)->SetAsFirstSibling();
     }
     const Vec2 spot{button->Size().x / 3 - 10, -20};
-    return AddMovingHand(button, spot, spot + kTapLift).Scaled(0.62f);
+    return AddTappingHand(button, spot).Scaled(0.62f);
 }
 
 // The button's own scale is for popping in and its face's for sinking, so the breath gets an object between.
@@ -40,6 +40,10 @@ void Breathe(Node button) {
     breath->scaleMax = Vec3{1.12f};
     breath->durationMin = breath->durationMax = 0.5f;
     breath->ease = Easing::InOutSine;
+}
+
+Node AddTappingHand(Node parent, Vec2 spot) {
+    return AddMovingHand(parent, spot, spot + kTapLift);
 }
 
 Node AddMovingHand(Node parent, Vec2 from, Vec2 to) {

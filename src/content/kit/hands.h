@@ -14,6 +14,8 @@ Node Beckon(Node button, Lure lure = Lure::Breath);
 /// Makes a button's face swell and shrink.
 void Breathe(Node button);
 
+/// A hand that keeps tapping `spot`, for something that is not a button.
+Node AddTappingHand(Node parent, Vec2 spot);
 /// A hand whose fingertip goes to and fro between two spots.
 Node AddMovingHand(Node parent, Vec2 from, Vec2 to);
 /// A hand that follows a turning arrow round the middle of `parent`.

@@ -121,7 +121,7 @@ void AddInvitation(Node canvas, Ref<CountDown> countdown) {
     for (const char* layer : {"props/basket_back", "props/basket_front"})
         modal.card.Art("Basket", layer).At(145, 70).Scaled(0.8f);
     const Node go = AddWideButton(modal.card, "Go", "play").At(0, -100);
-    AddTappingHand(go, {60, -10});
+    Beckon(go);
     OnTap(go, {go, [=] {
                    go.Get<Button>()->interactable = false;
                    modal.display->Hide();

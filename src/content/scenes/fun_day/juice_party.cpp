@@ -106,8 +106,7 @@ void AddScissors(Node canvas, Ref<CutOpen> present) {
 
     const Node hint = canvas.Child("Hint");
     hint.Art("Arrow", "ui/arrow_curved").At(-60, 60).Mirrored();
-    const Ref<UIMoveAnim2> sweep = AddTappingHand(hint, kScissorsAt).Get<UIMoveAnim2>();
-    sweep->AnchorPos1 = kPresentAt;
+    const Ref<UIMoveAnim2> sweep = AddMovingHand(hint, kScissorsAt, kPresentAt).Get<UIMoveAnim2>();
     sweep->timeMin = sweep->timeMax = 1;
 
     present->triggerActivation->OnTrigger.Bind(
