@@ -40,7 +40,9 @@ void SlideAndFade(Ref<SceneObject> object, Vec2 offset, float duration, float al
 
 Tween TurnInSteps(Ref<SceneObject> object, Vec3 base, Vec3 angle, float time) {
     const float largest = std::max({std::abs(angle.x), std::abs(angle.y), std::abs(angle.z)});
-    const float steps = std::max(1.0f, std::ceil(largest / kLargestTurnStep));
+    // It still takes its time, since callers go on from its completion.
+    if (largest == 0) return Tween::Start(object, time, [] { return [](float) {}; });
+    const float steps = std::ceil(largest / kLargestTurnStep);
     Tween::StopAll(object);
     return Tweens::Rotate(object, base + angle / steps, time / steps)
         .SetLoops(static_cast<int>(steps), LoopMode::Incremental)

@@ -43,7 +43,7 @@ public:
     static Tween PunchRotation(Ref<SceneObject> object);
     /// The bounce that answers a tap.
     static Tween Spring(Ref<SceneObject> object, float scaleValue);
-    /// Turns the whole way, however many turns `angle` makes.
+    /// Turns the whole way, however many turns `angle` makes. A zero angle changes nothing.
     static Tween Rotate(Ref<SceneObject> object, Vec3 angle, float time);
     static Tween RotateAdd(Ref<SceneObject> object, Vec3 angle, float time);
     /// Pops in from a dot, or shrinks to one and vanishes.
