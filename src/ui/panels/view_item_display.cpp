@@ -14,6 +14,7 @@ constexpr float kDeactivateDelay = 1.5f;
 
 void ViewItemDisplay::OnCreate() {
     ResetQueue();
+    ClearHistory();
     viewItem = {};
     viewItem.itemGameObjects = {Object()};
     viewItem.UsePresets(displayAnimType);
@@ -82,11 +83,21 @@ void ViewItemDisplay::Animate(const UIAnimation& animation, float delay, void (V
     ++animationCount_;
     viewItem.DropDestroyedItems();
     if (!viewItem.itemInfos.empty()) tweeners = PlayChannels(viewItem.itemInfos.front(), animation, delay);
+    pendingEnd_ = end;
     if (tweeners.empty()) {
-        (this->*end)();
+        ReachEnd();
     } else {
-        tweeners.back().OnComplete({this, end});
+        tweeners.back().OnComplete({this, &ViewItemDisplay::ReachEnd});
     }
+}
+
+// Picking an object up stops its tweens. Were the request left running, the panel would never obey another.
+void ViewItemDisplay::OnFrame() {
+    if (pendingEnd_ && !tweeners.back()) ReachEnd();
+}
+
+void ViewItemDisplay::ReachEnd() {
+    (this->*std::exchange(pendingEnd_, nullptr))();
 }
 
 void ViewItemDisplay::End() {
@@ -131,6 +142,7 @@ void ViewItemDisplay::SetAtOnce(bool showing) {
 void ViewItemDisplay::ClearHistory() {
     for (const Tween& tween : tweeners) tween.Stop();
     tweeners.clear();
+    pendingEnd_ = nullptr;
 }
 
 void ViewItemDisplay::ShowParticle() {
@@ -143,9 +155,10 @@ void ViewItemDisplay::HideParticles() {
 }
 
 void ViewItemDisplay::DeactivateLater() {
-    MyPennock::Run(kDeactivateDelay, {this, [this] {
-                                          if (ChangeGOActive && !m_isShowing) Object()->SetActive(false);
-                                      }});
+    const auto deactivate = [this] {
+        if (ChangeGOActive && !m_isShowing) Object()->SetActive(false);
+    };
+    MyPennock::Run(kDeactivateDelay, {this, deactivate});
 }
 
 }  // namespace shop

@@ -44,10 +44,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
     void RunShow() override;
     void RunHide() override;
 
     void Animate(const UIAnimation& animation, float delay, void (ViewItemDisplay::*end)());
+    void ReachEnd();
     void End();
     void HideEnd();
     void FinishRequest();
@@ -56,6 +58,7 @@ private:
     void DeactivateLater();
 
     int animationCount_ = 0;
+    void (ViewItemDisplay::*pendingEnd_)() = nullptr;  ///< What the running animation leads to.
 };
 
 }  // namespace shop

@@ -1,5 +1,6 @@
 #include "ui/panels/view_item_display.h"
 
+#include "interaction/drag/drag_item.h"
 #include "support/game_test.h"
 #include "ui/panels/view_display.h"
 #include "ui/panels/wait_view.h"
@@ -98,6 +99,19 @@ TEST_F(ViewItemDisplayTest, CanShowAgainAfterBeingHiddenAtOnceWhileItOpened) {
     Run(0.75);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(Near(object->LocalScale(), Vec3{2}));
+}
+
+TEST_F(ViewItemDisplayTest, StillLeavesAfterBeingPickedUpWhileItAppeared) {
+    BuildPanel();
+    object.Touchable().Add<DragItem>();
+    panel->Show();
+    Run(0.4);
+    finger.Down(object);
+    finger.Up();
+    panel->Hide();
+    Run(2);
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(Alpha(), 0);
 }
 
 TEST_F(ViewItemDisplayTest, SwitchesItsObjectOffOnlyIfItIsStillHidden) {
