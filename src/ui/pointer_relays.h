@@ -22,4 +22,9 @@ public:
     void OnEnter(const PointerEvent& event) override;
 };
 
+/// What a tap on `object` raises: its button's click, or else its `PointerDown`, which is added if need be.
+Event<>& TapEventOf(Ref<SceneObject> object);
+/// Adds `listener` to the object's button and to its `PointerDown`, whichever it has.
+void ListenToClickAndPress(Ref<SceneObject> object, const Callback& listener);
+
 }  // namespace shop

@@ -17,9 +17,7 @@ void MyButtonSound::OnStart() {
 }
 
 void MyButtonSound::Hook() {
-    const Callback play{this, &MyButtonSound::PlaySound};
-    if (const auto button = Object()->Get<Button>()) button->onClick.Add(play);
-    if (const auto press = Object()->Get<PointerDown>()) press->trigger.Add(play);
+    ListenToClickAndPress(Object(), {this, &MyButtonSound::PlaySound});
 }
 
 void MyButtonSound::PlaySound() {

@@ -28,10 +28,8 @@ void WordFlowEffect::OnStart() {
 void WordFlowEffect::Play() {
     MyUGUI::FadeImmediate(MoveItem, 1);
     MoveItem->SetPosition(startPos->Position());
-    Tweens::Move(MoveItem, endPos->Position(), kFlightTime).OnComplete({this, [this] {
-                                                                            MyUGUI::Fade(MoveItem, 0.0f,
-                                                                                         kFadeTime);
-                                                                        }});
+    const auto fadeAway = [this] { MyUGUI::Fade(MoveItem, 0.0f, kFadeTime); };
+    Tweens::Move(MoveItem, endPos->Position(), kFlightTime).OnComplete({this, fadeAway});
     MyPlaySound::Play("呼啦圈成功", 0);
     MyPlaySound::Play(soundName, 0);
 }

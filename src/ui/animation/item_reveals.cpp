@@ -47,9 +47,8 @@ void ItemDisplayAnim::Show() {
     }
     if (IsScale) {
         Object()->SetLocalScale(scaleStart);
-        Tweens::Scale(Object(), scaleEnd, time / 2).OnComplete({this, [this] {
-                                                                    Tweens::Scale(Object(), 1.0f, time / 2);
-                                                                }});
+        const auto shrinkBack = [this] { Tweens::Scale(Object(), 1.0f, time / 2); };
+        Tweens::Scale(Object(), scaleEnd, time / 2).OnComplete({this, shrinkBack});
     }
     if (AutoParticle) ParticleManager::SmallSuccess(Object());
     MyPlaySound::Play(soundName, 0);
@@ -118,15 +117,14 @@ void ItemFadeChange::EditorInit() {
 
 void ItemShowAnim::Show() {
     constexpr float kAppearTime = 0.2f;
+    constexpr Vec3 kTopOfLeap{0, 150, 0};
     constexpr float kRiseTime = 0.5f;
     constexpr float kFallTime = 1.5f;
 
     MyUGUI::Fade(Object(), 1.0f, kAppearTime);
     Object()->Get<UIRotate>()->PlayAnim();
-    Tweens::LocalMove(image, {0, 150, 0}, kRiseTime).OnComplete({this, [this] {
-                                                                     Tweens::LocalMove(image, Vec3{0},
-                                                                                       kFallTime);
-                                                                 }});
+    const auto fall = [this] { Tweens::LocalMove(image, Vec3{0}, kFallTime); };
+    Tweens::LocalMove(image, kTopOfLeap, kRiseTime).OnComplete({this, fall});
     const auto land = [this] {
         Object()->Get<UIRotate>()->Stop();
         MyPlaySound::Play("小升级", 0);

@@ -60,9 +60,7 @@ void UILongTimeReminder::OnStart() {
 }
 
 void UILongTimeReminder::ListenForTouches() {
-    const Callback reset{this, &UILongTimeReminder::UpdateReminderTime};
-    if (const Ref<Button> button = Object()->Get<Button>()) button->onClick.Add(reset);
-    if (const Ref<PointerDown> press = Object()->Get<PointerDown>()) press->trigger.Add(reset);
+    ListenToClickAndPress(Object(), {this, &UILongTimeReminder::UpdateReminderTime});
 }
 
 void UILongTimeReminder::OnFrame() {

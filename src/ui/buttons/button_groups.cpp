@@ -26,14 +26,6 @@ void GroupBtnEvent::Trigger(const std::string& EventName) {
     EventBus<GroupBtnEvent>::Send(GroupBtnEvent{e()});
 }
 
-void GroupBtn::OnEnable() {
-    EventBus<GroupBtnEvent>::Listen({this, &GroupBtn::OnGroupEvent});
-}
-
-void GroupBtn::OnDisable() {
-    EventBus<GroupBtnEvent>::StopListening({this, &GroupBtn::OnGroupEvent});
-}
-
 void GroupBtn::OnStart() {
     if (defSelected) Click();
     Object()->Get<Button>()->onClick.Add({this, &GroupBtn::Click});
@@ -44,7 +36,7 @@ void GroupBtn::Click() {
     GroupBtnEvent::Click(groupId, Object());
 }
 
-void GroupBtn::OnGroupEvent(const GroupBtnEvent& event) {
+void GroupBtn::OnEvent(const GroupBtnEvent& event) {
     if (event.EventName != kClickItem || event.groupId != groupId) return;
     const bool selected = event.clickGO == Object();
     MyUGUI::FadeImmediate(selectedDisplay, selected);

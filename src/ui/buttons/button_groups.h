@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/scene/listening.h"
 
 namespace shop {
 
@@ -24,7 +25,7 @@ struct GroupBtnEvent {
 };
 
 /// One of a group of buttons, of which the one tapped last looks selected.
-class GroupBtn : public Extends<GroupBtn> {
+class GroupBtn : public Extends<GroupBtn, Listening<GroupBtnEvent>> {
 public:
     std::string groupId = "Group1";
     Ref<SceneObject> selectedDisplay;
@@ -32,12 +33,10 @@ public:
     bool defSelected = false;
 
     void Click();
+    void OnEvent(const GroupBtnEvent& event) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
-    void OnGroupEvent(const GroupBtnEvent& event);
 };
 
 /// Lists its button under a group's name, for the whole run.

@@ -32,9 +32,7 @@ void MyButtonClickAnim::OnStart() {
 }
 
 void MyButtonClickAnim::Init() {
-    const Ref<Button> button = Object()->Get<Button>();
-    Event<>& tapped = button ? button->onClick : Object()->GetOrAdd<PointerDown>()->trigger;
-    tapped.Add({this, &MyButtonClickAnim::BtnClick});
+    TapEventOf(Object()).Add({this, &MyButtonClickAnim::BtnClick});
 }
 
 void MyButtonClickAnim::BtnClick() {
@@ -48,10 +46,8 @@ void MyButtonClickAnim::BtnClick() {
     lastClickTime = Time::Now();
     MyPlaySound::Play(clickSoundName, 0);
     if (useScale) {
-        Tweens::Scale(object, kSwollenScale, kSwellTime).OnComplete({object, [object] {
-                                                                         Tweens::Scale(object, 1.0f,
-                                                                                       kSettleTime);
-                                                                     }});
+        const Callback settle{object, [object] { Tweens::Scale(object, 1.0f, kSettleTime); }};
+        Tweens::Scale(object, kSwollenScale, kSwellTime).OnComplete(settle);
     }
     if (particleName == "SmallSuccess") {
         ParticleManager::SmallSuccess(object);

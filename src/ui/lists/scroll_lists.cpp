@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DressUpSystem/wardrobe/dress_up_data_item.h"
 #include "foundation/helpers/game_object_tools.h"
 #include "foundation/helpers/transform_tools.h"
 #include "ui/my_ugui.h"
@@ -15,17 +16,6 @@ constexpr float kLayoutWait = 0.01f;
 
 void SetHeight(Ref<SceneObject> object, float height) {
     object->SetSize({object->Size().x, height});
-}
-
-/// The wardrobe builds on these lists, so its row class is known here only by name.
-Refs<SceneObject> WardrobeRows(Ref<SceneObject> content) {
-    Refs<SceneObject> rows;
-    const ComponentType* rowType = ComponentType::Named("DressUpDataItem");
-    if (!rowType) return rows;
-    for (const Ref<Component>& component : content->GetAllInChildren<Component>()) {
-        if (component->Type().Is(*rowType)) rows.push_back(component->Object());
-    }
-    return rows;
 }
 
 }  // namespace
@@ -150,7 +140,8 @@ void SampleScrollView2::ScrollTo(float value) {
 }
 
 bool SampleScrollView2::UpdateItemHeight() {
-    const Refs<SceneObject> rows = WardrobeRows(content());
+    const Refs<SceneObject> rows =
+        TransformTools::GameObject2Tran(content()->GetAllInChildren<DressUpDataItem>());
     const float listHeight = Object()->Size().y;
     bool stretched = false;
     for (const Ref<SceneObject>& row : rows) {

@@ -48,9 +48,7 @@ Ref<ItemSelectEffectBG2> ItemSelectEffectBG2::Instance() {
 }
 
 void ItemSelectEffectBtn::OnStart() {
-    const Ref<Button> button = Object()->Get<Button>();
-    Event<>& tap = button ? button->onClick : Object()->GetOrAdd<PointerDown>()->trigger;
-    tap.Add({this, &ItemSelectEffectBtn::Click});
+    TapEventOf(Object()).Add({this, &ItemSelectEffectBtn::Click});
 }
 
 void ItemSelectEffectBtn::Click() {

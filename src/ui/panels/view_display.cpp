@@ -1,9 +1,9 @@
 #include "ui/panels/view_display.h"
 
-#include <cctype>
 #include <ranges>
 
 #include "foundation/sound/my_play_sound.h"
+#include "platform/core/text_tools.h"
 
 namespace shop {
 namespace {
@@ -43,9 +43,8 @@ void ViewDisplay::UpdateItem() {
     if (firstItems.empty()) firstItems = Object()->Children();
 }
 
-std::optional<DisplayAnimType> ViewDisplay::PresetFor(std::string groupName) const {
-    for (char& letter : groupName)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+std::optional<DisplayAnimType> ViewDisplay::PresetFor(const std::string& name) const {
+    const std::string groupName = ToLower(name);
     if (groupName.ends_with(fadeKey)) return DisplayAnimType::Fade;
     if (groupName.ends_with(fadeFastKey)) return DisplayAnimType::FadeFast;
     if (groupName.ends_with(moveKey)) {

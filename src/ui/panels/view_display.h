@@ -52,7 +52,7 @@ private:
     void RunShow() override;
     void RunHide() override;
 
-    std::optional<DisplayAnimType> PresetFor(std::string groupName) const;
+    std::optional<DisplayAnimType> PresetFor(const std::string& name) const;
     /// Takes the group at `currentIndex` and moves on by `step`, passing over empty ones. Null at the end.
     const ViewItem* TakeGroup(int step);
     void ShowNextGroup();

@@ -14,7 +14,7 @@ void WaitView::Hide() {
 }
 
 void UIView::OnCreate() {
-    if (IsInstance) Instance() = this;
+    if (IsInstance) instance() = this;
 }
 
 void UIView::Show() {

@@ -17,7 +17,8 @@ class UIView : public Extends<UIView> {
 public:
     bool IsInstance = true;
 
-    static Ref<UIView>& Instance() { return Registered<UIView>(); }
+    static Ref<UIView>& instance() { return Registered<UIView>(); }
+    static Ref<UIView> Instance() { return instance(); }
     /// These do nothing in a scene that has no such panel.
     static void Show();
     static void Hide();

@@ -131,6 +131,18 @@ TEST_F(IdleAnimsTest, ATapPutsOffTheReminder) {
     EXPECT_TRUE(Tween::IsAnyRunning(thing));
 }
 
+TEST_F(IdleAnimsTest, ALabelFloatsUpFadesAtTheLastAndIsGone) {
+    const Node label = canvas.Child("Label");
+    label.Add<UIFlowWord>();
+    Run(2.4);
+    EXPECT_NEAR(label->LocalPosition().y, 400, 5);
+    EXPECT_FALSE(label.Get<AlphaGroup>());
+    Run(0.5);
+    EXPECT_LT(label.Get<AlphaGroup>()->alpha, 0.2f);
+    Run(0.2);
+    EXPECT_FALSE(canvas->Find("Label"));
+}
+
 TEST_F(IdleAnimsTest, DriftingPicturesAreSpreadOverOneCrossingAndComeRoundAgain) {
     const auto sky = thing.Add<AnimBG>();
     sky->items = {canvas.Child("A"), canvas.Child("B")};

@@ -3,6 +3,7 @@
 #include "support/game_test.h"
 #include "ui/animation/item_reveals.h"
 #include "ui/animation/item_sequences.h"
+#include "ui/animation/looping_anims.h"
 
 namespace shop {
 namespace {
@@ -49,6 +50,19 @@ TEST_F(ItemDisplayTest, AMessageReachesTheFinishOfTheRevealThatHasItsOwn) {
     row.Add<ItemDisplayAnim3>()->finEvent.Add(Counting(finished));
     row->Send({"Finish"});
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ItemDisplayTest, APrizeLeapsAndWhirlsForTwoSeconds) {
+    row.Add<UIRotate>()->AutoStart = false;
+    const Ref<SceneObject> prize = row.Add<ItemShowAnim>()->image = row->Child(0);
+    row->Send({"Show"});
+    Run(0.5);
+    EXPECT_NEAR(prize->LocalPosition().y, 150, 0.5f);
+    EXPECT_TRUE(Tween::IsAnyRunning(row));
+    Run(1.6);
+    EXPECT_EQ(prize->LocalPosition().y, 0);
+    EXPECT_FALSE(Tween::IsAnyRunning(row));
+    EXPECT_EQ(TimesPlayed("小升级"), 1);
 }
 
 TEST_F(ItemDisplayTest, ASequenceStepsToItsEndAndBack) {

@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 #include "ui/buttons/button_groups.h"
 #include "ui/buttons/click_feedback.h"
+#include "ui/lists/selection_highlight.h"
 #include "ui/my_ugui.h"
 
 namespace shop {
@@ -55,6 +56,19 @@ TEST_F(ButtonsTest, WithoutAButtonThePressIsAnswered) {
     Run(0.2);
     finger.Down(toy);
     EXPECT_EQ(TimesPlayed("ok"), 1);
+}
+
+TEST_F(ButtonsTest, TheOneHighlightMovesBehindWhatWasTappedOrPressed) {
+    const Node button = AddButton(-200);
+    const Node toy = canvas.Child("Toy").At(200, 0).Touchable();
+    for (const Node& node : {button, toy}) node.Add<ItemSelectEffectBtn>()->ShowOnParent = false;
+    Frame();
+    for (const Node& node : {button, toy}) {
+        finger.Tap(node);
+        ASSERT_EQ(Scene::FindAll<ItemSelectEffectBG>().size(), 1u);
+        EXPECT_EQ(ItemSelectEffectBG::instance()->Object(), node->Child(0));
+    }
+    EXPECT_EQ(TimesPlayed("click_btn"), 2);
 }
 
 TEST_F(ButtonsTest, TheSelectionMovesWithinItsGroupOnly) {
