@@ -10,7 +10,8 @@ void WaitView::Show() {
 }
 
 void WaitView::Hide() {
-    Object()->GetOrAdd<ViewItemDisplay>()->Hide();
+    // It is hidden twice for every video, and a second fade would flash it up again.
+    Object()->GetOrAdd<ViewItemDisplay>()->Hide(true);
 }
 
 void UIView::OnCreate() {
