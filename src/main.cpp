@@ -5,6 +5,7 @@
 #include "content/content.h"
 #include "desktop/folders.h"
 #include "desktop/mixer_speaker.h"
+#include "desktop/sdl_microphones.h"
 #include "desktop/setup.h"
 #include "desktop/system.h"
 #include "desktop/window.h"
@@ -24,6 +25,7 @@ int Main(int argc, char** argv) {
     AppSetup setup = MakeSetup(options, std::move(catalog));
     setup.devices.graphics = window.Graphics();
     setup.devices.speaker = desktop::OpenSpeaker(setup.devices.assetFolder);
+    setup.devices.microphones = std::make_shared<desktop::SdlMicrophones>();
     setup.devices.adPlugin = std::make_shared<content::CardAdPlugin>(options.placeholderAdverts);
     setup.devices.openLink = desktop::OpenLink;
     setup.screenSize = window.PixelSize();

@@ -21,6 +21,7 @@ refuses "--size" ./shopday --size 0x720
 refuses "--seed" ./shopday --seed -1
 refuses "--scene" ./shopday --mode GouWu
 refuses "--adverts" ./playtest drive --adverts real
+refuses "--app-list" ./shopday --app-list file:///etc/passwd
 refuses "--fullscreen" ./playtest drive --fullscreen
 refuses "number of days" ./playtest days 1.5
 refuses "no case" ./playtest scenes --only Nowhere

@@ -29,6 +29,22 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+/// The device need not have given the mixer the rate and channels that it asked for.
+std::vector<Uint8> InMixerFormat(std::span<const float> samples, int sampleRate) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
+        SDL_NewAudioStream(AUDIO_F32SYS, 1, sampleRate, format, static_cast<Uint8>(channels), rate),
+        SDL_FreeAudioStream);
+    SDL_AudioStreamPut(stream.get(), samples.data(), static_cast<int>(samples.size_bytes()));
+    SDL_AudioStreamFlush(stream.get());
+    std::vector<Uint8> bytes(SDL_AudioStreamAvailable(stream.get()));
+    SDL_AudioStreamGet(stream.get(), bytes.data(), static_cast<int>(bytes.size()));
+    return bytes;
+}
+
 void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 
 /// On a machine without a sound card ALSA prints a page of complaints, unless it is given somewhere to put
@@ -52,6 +68,7 @@ public:
     ~MixerSpeaker() override {
         decoder_ = {};
         tune_.reset();
+        clip_.reset();
         effects_.clear();
         Mix_CloseAudio();
         Mix_Quit();
@@ -82,6 +99,18 @@ public:
     void StopTune() override { tune_.reset(); }
     void PauseTune(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
     void SetTuneVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
+
+    void PlayClip(std::span<const float> samples, int sampleRate) override {
+        StopClip();
+        clipBytes_ = InMixerFormat(samples, sampleRate);
+        const int channel = Mix_GroupAvailable(-1);
+        if (clipBytes_.empty() || channel < 0) return;
+        clip_.reset(Mix_QuickLoad_RAW(clipBytes_.data(), static_cast<Uint32>(clipBytes_.size())));
+        Mix_Volume(channel, MIX_MAX_VOLUME);
+        Mix_PlayChannel(channel, clip_.get(), 0);
+    }
+
+    void StopClip() override { clip_.reset(); }
 
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
@@ -119,6 +148,8 @@ private:
 
     fs::path assetFolder_;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> tune_{nullptr, Mix_FreeMusic};
+    std::vector<Uint8> clipBytes_;
+    Chunk clip_{nullptr, Mix_FreeChunk};
     std::mutex effectsMutex_;
     std::map<std::string, Chunk, std::less<>> effects_;
     std::jthread decoder_;

@@ -16,6 +16,8 @@ public:
     void StopTune() override {}
     void PauseTune(bool) override {}
     void SetTuneVolume(float) override {}
+    void PlayClip(std::span<const float>, int) override {}
+    void StopClip() override {}
 };
 
 /// Plays the Ogg files under `assetFolder` on the machine's sound device, or is silent if there is none.

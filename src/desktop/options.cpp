@@ -37,6 +37,11 @@ glm::ivec2 ParseSize(std::string_view text) {
                          kLongestSide));
 }
 
+std::string ParseWebAddress(const std::string& text) {
+    if (text.starts_with("http://") || text.starts_with("https://")) return text;
+    throw CLI::ValidationError("--app-list", Format("\"{}\" is not an http or https address", text));
+}
+
 std::string ParseScene(const std::string& name, const Catalog& catalog) {
     if (catalog.FindScene(name)) return name;
     std::string names;
@@ -64,7 +69,7 @@ void AddSharedOptions(CLI::App& parser, const Catalog& catalog, Options& options
         options.placeholderAdverts = text == "placeholder";
     })->check(CLI::IsMember({"off", "placeholder"}));
     add("--app-list", "URL", "Fetch the list of other games from here",
-        [&](auto& text) { options.appListUrl = text; });
+        [&](auto& text) { options.appListUrl = ParseWebAddress(text); });
     parser.add_flag("--verbose", options.verbose, "Print what the game is doing");
 }
 

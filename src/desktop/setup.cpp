@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "desktop/curl_client.h"
 #include "desktop/folders.h"
 #include "desktop/log_printer.h"
 #include "desktop/sqlite_prefs.h"
@@ -18,6 +19,8 @@ AppSetup MakeSetup(const Options& options, Catalog catalog) {
     devices.dataFolder = ownFolder ? std::filesystem::absolute(options.dataFolder) : DefaultDataFolder();
     devices.cacheFolder = ownFolder ? devices.dataFolder / "cache" : DefaultCacheFolder();
     devices.prefs = std::make_shared<SqlitePrefs>(devices.dataFolder);
+    devices.http = MakeCurlClient();
+    devices.appListHost = options.appListUrl;
     devices.systemLanguage = SystemLanguage();
     setup.catalog = std::move(catalog);
     setup.log = LogPrinter(options.verbose);

@@ -11,6 +11,8 @@
 
 namespace shop {
 
+class HttpClient;
+class Microphones;
 class NativeAdPlugin;
 
 /// All that the game knows of the machine it runs on.
@@ -20,6 +22,8 @@ struct Devices {
 
     std::shared_ptr<GraphicsDevice> graphics;
     std::shared_ptr<Speaker> speaker;
+    std::shared_ptr<Microphones> microphones;
+    std::shared_ptr<HttpClient> http;
     std::shared_ptr<PrefsStore> prefs;
     std::shared_ptr<NativeAdPlugin> adPlugin;  ///< May be null.
     /// Opens a link in the user's browser or store.
@@ -28,6 +32,8 @@ struct Devices {
     std::filesystem::path assetFolder;
     std::filesystem::path dataFolder;
     std::filesystem::path cacheFolder;
+    /// Where the list of recommended games is, such as "https://example.org". Empty for nowhere.
+    std::string appListHost;
     /// By its English name: "English", "Chinese", "French" and so on.
     std::string systemLanguage = "English";
 };

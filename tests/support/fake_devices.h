@@ -38,12 +38,17 @@ public:
     void StopTune() override { tune.clear(); }
     void PauseTune(bool paused) override { tunePaused = paused; }
     void SetTuneVolume(float volume) override { tuneVolume = volume; }
+    void PlayClip(std::span<const float> samples, int) override {
+        clip.assign(samples.begin(), samples.end());
+    }
+    void StopClip() override { clip.clear(); }
 
     std::vector<std::string> played;
     std::vector<std::string> stopped;
     std::string tune;
     bool tunePaused = false;
     float tuneVolume = 1;
+    std::vector<float> clip;
 };
 
 /// Notes the game's calls by name. A test answers through the `Report…` callbacks.

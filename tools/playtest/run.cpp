@@ -8,6 +8,7 @@
 #include "desktop/graphics.h"
 #include "desktop/mixer_speaker.h"
 #include "desktop/setup.h"
+#include "platform/audio/microphone.h"
 #include "platform/draw/display.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
@@ -103,6 +104,7 @@ void Run::Launch() {
     Devices& devices = setup.devices;
     devices.graphics = desktop::MakeHeadlessGraphics(devices.assetFolder);
     devices.speaker = std::make_shared<Listener>(sounds);
+    devices.microphones = std::make_shared<Microphones>();
     devices.adPlugin = std::make_shared<content::CardAdPlugin>(settings_.options.placeholderAdverts);
     devices.openLink = [](const std::string& link) { Log::Info(Format("would open {}", link)); };
     if (!settings_.language.empty()) devices.systemLanguage = settings_.language;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace shop {
@@ -16,6 +17,9 @@ public:
     virtual void StopTune() = 0;
     virtual void PauseTune(bool paused) = 0;
     virtual void SetTuneVolume(float volume) = 0;
+    /// One channel of recorded sound, in place of any that is still playing.
+    virtual void PlayClip(std::span<const float> samples, int sampleRate) = 0;
+    virtual void StopClip() = 0;
 };
 
 }  // namespace shop

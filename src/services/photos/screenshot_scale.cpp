@@ -35,12 +35,17 @@ void Place(const ScreenShotItemPos& entry, float share) {
 
 void ScreenShotScale::OnStart() {
     if (touchArea) touchArea->OnTouch.Add({this, &ScreenShotScale::ScaleChange});
-    if (scaleSlider) scaleSlider->onValueChanged.Add({this, &ScreenShotScale::ScaleValueChange});
+    if (!scaleSlider) return;
+    scaleSlider->onValueChanged.Add({this, [this](float value) {
+                                         if (value != scaleValue) ScaleValueChange(value);
+                                     }});
 }
 
 void ScreenShotScale::ScaleChange(Vec3 movement) {
     MyPlaySound::Play("咔", 0);
     ScaleValueChange(std::clamp(scaleValue + movement.y / kPixelsForWholeZoom, 0.0f, 1.0f));
+    // The knob goes along, or the zoom would jump when it is next taken.
+    if (scaleSlider) scaleSlider->SetValue(scaleValue);
 }
 
 void ScreenShotScale::ScaleValueChange(float v) {
