@@ -1,10 +1,12 @@
 #include "content/content.h"
 
+#include "content/kit/adverts.h"
 #include "content/kit/arrow_slide.h"
 #include "content/kit/counter_goods.h"
 #include "content/kit/effect_templates.h"
 #include "content/kit/lists.h"
 #include "content/kit/node.h"
+#include "content/kit/photo_mode.h"
 #include "content/opening_day.h"
 #include "content/scenes/bakery/bakery_scenes.h"
 #include "content/scenes/cashier/cashier_scene.h"
@@ -15,9 +17,11 @@
 #include "content/scenes/handiwork/handiwork_scenes.h"
 #include "content/scenes/level_map/level_map_scene.h"
 #include "content/scenes/loading/loading_scene.h"
+#include "content/scenes/microphone/microphone_scene.h"
 #include "content/scenes/odd_jobs/odd_jobs.h"
 #include "content/scenes/orchard/orchard_scene.h"
 #include "content/scenes/paint_buckets/paint_bucket_scene.h"
+#include "content/scenes/party/party_scene.h"
 #include "content/scenes/puzzle/puzzle_scene.h"
 #include "content/scenes/repairs/trolley_scene.h"
 #include "content/scenes/shelves/shelf_scenes.h"
@@ -62,6 +66,10 @@ Catalog MakeCatalog() {
     AddCostumeScene(catalog);
     AddLevelMapScene(catalog);
     AddListTemplates(catalog);
+    AddShareSheet(catalog);
+    AddRewardLock(catalog);
+    AddMicrophoneScene(catalog);
+    AddPartyScene(catalog);
     return catalog;
 }
 

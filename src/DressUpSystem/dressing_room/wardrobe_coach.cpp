@@ -7,6 +7,7 @@
 #include "game/economy/gold_coin_lock_btn.h"
 #include "interaction/hints/guide.h"
 #include "interaction/paint/image_change.h"
+#include "services/adverts/reward_btn.h"
 #include "ui/lists/paged_table.h"
 #include "ui/panels/view_item_display.h"
 
@@ -62,10 +63,12 @@ Refs<SceneObject> WardrobeCoach::ThingsToTry() const {
     const auto entities = wardrobe->EntitiesOf(wardrobe->currentTypeName);
     const auto item = std::ranges::find_if(wardrobe->class2DataList, [&](Ref<DressUpDataItem> entry) {
         const auto lock = entry->Object()->Get<GoldCoinLockBtn>();
+        const auto video = entry->Object()->Get<RewardBtn>();
+        const bool locked = (lock && !lock->isUnlock) || (video && video->btnEntity);
         const bool worn = std::ranges::any_of(entities, [&](Ref<DressUpDataItem> entity) {
             return entity->itemName == entry->itemName && entity->Object()->IsActive();
         });
-        return entry->IsRunning() && !entry->isClearItem() && !worn && (!lock || lock->isUnlock);
+        return entry->IsRunning() && !entry->isClearItem() && !worn && !locked;
     });
     if (item != wardrobe->class2DataList.end()) things.push_back((*item)->Object());
 

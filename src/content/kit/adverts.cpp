@@ -4,6 +4,7 @@
 #include "content/kit/buttons.h"
 #include "content/kit/labels.h"
 #include "content/kit/panels.h"
+#include "foundation/sound/sound_controls.h"
 #include "services/adverts/banner.h"
 #include "services/adverts/my_ad_manager.h"
 
@@ -52,6 +53,14 @@ Node AddAdverts() {
     AddWaitOverlay(root);
     AddNoVideoNotice(root);
     return root;
+}
+
+void AddRewardLock(Catalog& catalog) {
+    catalog.templates["RewardAdBtnPrefab"] = [](Node overlay) {
+        const Node badge = overlay.Touchable().Art("Badge", "ui/video_lock");
+        overlay.Add<Button>()->face = badge.Pinned(edge::kTopRight, -26, -26).Scaled(0.62f);
+        overlay.Add<MyButtonSound>();
+    };
 }
 
 }  // namespace shop::content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/node.h"
+#include "platform/scene/catalog.h"
 
 namespace shop::content {
 
@@ -8,5 +9,8 @@ namespace shop::content {
 /// notice that no video is ready. They share one root, which is created before the rest of the scene and
 /// lasts the whole run; so this does nothing, and returns nothing, once an earlier scene has added them.
 Node AddAdverts();
+
+/// The overlay of a `RewardBtn`.
+void AddRewardLock(Catalog& catalog);
 
 }  // namespace shop::content

@@ -11,7 +11,8 @@ namespace shop::content {
 /// Something to wear. Its name is that of its picture, and saved outfits and purchases know it by that name.
 struct Garment {
     std::string name;
-    int price = 0;  ///< In coins; 0 for one that is there from the start.
+    int price = 0;          ///< In coins; 0 for one that is there from the start.
+    bool forVideo = false;  ///< A rewarded video unlocks it, until the game is closed.
 };
 
 /// Garments of which one is worn at a time, with pictures in "shopkeeper/<name>/".

@@ -8,6 +8,7 @@
 #include "game/economy/gold_coin_lock_btn.h"
 #include "platform/core/text_tools.h"
 #include "playtest/player.h"
+#include "services/adverts/reward_btn.h"
 #include "ui/lists/paged_table.h"
 #include "ui/panels/view_item_display.h"
 
@@ -94,7 +95,7 @@ void DressUpALittle(Player& player) {
         if (!player.Once(change)) continue;
         const auto& kind = content::GarmentKinds()[player.Chance().Index(content::GarmentKinds().size())];
         const auto& garment = kind.garments[player.Chance().Index(kind.garments.size())];
-        if (garment.price == 0) Wear(player, kind.name, garment.name);
+        if (garment.price == 0 && !garment.forVideo) Wear(player, kind.name, garment.name);
         return;
     }
     player.Shot("dressed");
@@ -103,11 +104,27 @@ void DressUpALittle(Player& player) {
 
 // Every garment in turn, for the screenshots.
 
+/// A video that is closed early leaves the lock on; one that is watched takes it off.
+void WatchVideoFor(Player& player, const std::string& kind, const std::string& item) {
+    const auto lock = TapItem(player, kind, item)->Get<RewardBtn>();
+    TapWhenReady(player, "RewardVideo/Card/Close");
+    player.Wait(1.5);
+    if (!lock->btnEntity) throw Stuck(item + " was unlocked without its video");
+    player.Shot("video-lock");
+    TapItem(player, kind, item);
+    player.WaitUntil("the video to unlock " + item, [&] { return !lock->btnEntity; });
+    player.Wait(0.4);
+    player.Shot("video-watched");
+    if (player.Find("WaitView")->Get<AlphaGroup>()->alpha > 0) throw Stuck("the wait overlay is back");
+    player.Wait(1);
+}
+
 void TryEverythingOn(Player& player) {
     player.WaitUntil("the cabinet to open", IsOpen);
     for (const auto& kind : content::GarmentKinds()) {
         for (const auto& garment : kind.garments) {
             if (garment.price > 0) TapItem(player, kind.name, garment.name);
+            if (garment.forVideo) WatchVideoFor(player, kind.name, garment.name);
             Wear(player, kind.name, garment.name);
             player.Wait(1.5);
             if (!player.Sees(Format("{}_{}", kind.name, garment.name)))
@@ -117,6 +134,23 @@ void TryEverythingOn(Player& player) {
         if (kind.canGoWithout) Wear(player, kind.name, DressUpDataItem::kClear);
     }
     LeaveByNext(player);
+}
+
+// A photo of the new look. Screenshot mode has a play of its own.
+
+void PoseForAPhoto(Player& player) {
+    if (!player.Once("pose")) {
+        player.Wait(1);
+        player.Shot("back");
+        if (Wardrobe()->Object()->LocalMatrix() != Mat4{1})
+            throw Stuck("the model is not back on the podium");
+        return TapWhenReady(player, "NextBtn");
+    }
+    player.WaitUntil("the cabinet to open", IsOpen);
+    Wear(player, "tops", "hero");
+    Wear(player, "hats", "chef");
+    TapWhenReady(player, "FinishBtn");
+    TapWhenReady(player, "CameraBtn");
 }
 
 // The tour: a visit for each way out. After each, the hall and the wardrobe must show the same look and
@@ -240,6 +274,7 @@ const Registration kPlays(std::vector<Play>{
      .when = InCase("everything"),
      .move = TryEverythingOn,
      .cases = {{.label = "everything", .prefs = {{"goldCoin", 2000}}}}},
+    {.scene = kScene, .when = InCase("photo"), .move = PoseForAPhoto, .cases = {{.label = "photo"}}},
     {.scene = kScene, .when = InCase(kTour), .move = TourWardrobe, .cases = {Tour()}},
     {.scene = "Map", .when = TourCanGoOn, .move = TourHall, .cases = {}},
 });

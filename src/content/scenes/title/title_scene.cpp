@@ -7,6 +7,7 @@
 #include "content/kit/panels.h"
 #include "content/scenes/title/shop_front.h"
 #include "content/scenes/title/title_panels.h"
+#include "content/scenes/title/title_services.h"
 #include "foundation/language/localized_items.h"
 #include "foundation/title/start_scene.h"
 #include "services/store/store_buttons.h"
@@ -76,6 +77,8 @@ void AddSideButtons(Node canvas, StartSceneTemplate& title) {
     InLeftColumn(AddMusicButton(group), 1);
     InLeftColumn(AddRoundButton(group, "LikeButton", "heart", ButtonColor::Pink), 2).Add<LikeBtn2>();
     InLeftColumn(AddRoundButton(group, "RateButton", "star", ButtonColor::Sky), 3).Add<LikeBtn>();
+    AddHelpPanel(canvas, group);
+    AddRecommendedGames(canvas, group);
 }
 
 Node AddTitle() {

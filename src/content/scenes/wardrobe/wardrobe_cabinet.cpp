@@ -7,6 +7,7 @@
 #include "content/scenes/wardrobe/wardrobe_parts.h"
 #include "game/economy/gold_coin_lock_btn.h"
 #include "platform/ui/layout.h"
+#include "services/adverts/reward_btn.h"
 #include "ui/animation/looping_anims.h"
 #include "ui/lists/scroll_lists.h"
 #include "ui/lists/selection_highlight.h"
@@ -78,6 +79,7 @@ void AddItems(Node shelves, Ref<DressUpSystemCreate2> wardrobe) {
         for (const Garment& garment : kind.garments) {
             const std::string key = Format("{}/{}", kind.name, garment.name);
             const Node card = AddItem(kind, garment.name, Format("shopkeeper/{}_icon", key), wardrobe);
+            if (garment.forVideo) card.Add<RewardBtn>();
             if (garment.price == 0) continue;
             const Ref<GoldCoinLockBtn> lock = card.Add<GoldCoinLockBtn>();
             lock->key = key;

@@ -24,6 +24,12 @@ struct Cabinet {
 /// The open cabinet with its categories, items and paint brush, and the buttons that open and shut it.
 Cabinet AddOpenCabinet(Node controls, Ref<DressUpSystemCreate2> wardrobe);
 
+/// The backdrop that takes the room's place in screenshot mode. Returns the part of it that the zoom
+/// enlarges.
+Node AddPhotoStudio(Node canvas);
+/// Screenshot mode, for which the model steps into the middle of that `set` and the `coach` keeps quiet.
+void AddPhotoSession(Node canvas, Node set, Node modelLayer, Node cameraButton, Ref<Component> coach);
+
 /// Fills in the template that covers an item which has still to be bought.
 void DescribeCoinLock(Node overlay);
 

@@ -9,6 +9,7 @@
 #include "content/kit/controls.h"
 #include "content/kit/feedback.h"
 #include "content/kit/panels.h"
+#include "content/kit/photo_mode.h"
 #include "content/kit/room.h"
 #include "content/kit/shop_day.h"
 #include "content/scenes/wardrobe/wardrobe_parts.h"
@@ -49,7 +50,8 @@ void AddFinishButton(Node controls, Ref<DressUpSystemCreate2> wardrobe) {
     for (const GarmentKind& kind : GarmentKinds()) check->targetTypeNames.push_back(kind.name);
 }
 
-/// The shopkeeper steps back and jumps for joy, and then the child goes to the shop or dresses up again.
+/// The shopkeeper steps back and jumps for joy, and then the child goes to the shop, takes a photo or dresses
+/// up again.
 Node AddFinale(Node controls, Ref<DressUpSystemCreate2> wardrobe, Node shopkeeper) {
     const Ref<UIJumpAnim> joy = shopkeeper.Add<UIJumpAnim>();
     joy->autoStart = false;
@@ -65,7 +67,9 @@ Node AddFinale(Node controls, Ref<DressUpSystemCreate2> wardrobe, Node shopkeepe
     const Node next = AddRoundButton(controls, "NextBtn", "shop").At(kCabinetAt + Vec2{147, 75}).Scaled(1.6f);
     const Node again = AddRoundButton(controls, "AgainBtn", "shirt", ButtonColor::Pink);
     again.At(kCabinetAt + Vec2{-147, 75}).Scaled(1.6f).Add<ReloadScene>();
-    for (const Node& button : {next, again}) {
+    const Node camera = AddRoundButton(controls, "CameraBtn", "camera", ButtonColor::Butter);
+    camera.At(kCabinetAt + Vec2{0, -100}).Scaled(1.6f);
+    for (const Node& button : {next, again, camera}) {
         const Ref<ViewItemDisplay> view = MakePopUp(button);
         view->delayTime = 0.6f;
         wardrobe->finEvent.Bind({view, [view] { view->Show(true); }});
@@ -77,13 +81,14 @@ void Build() {
     AddAdverts();
     const Node canvas = Node::RootCanvas();
     Furnish(canvas);
+    const Node set = AddPhotoStudio(canvas);
 
     const Ref<DressUpSystemCreate2> wardrobe = canvas.Layer("Wardrobe").Add<DressUpSystemCreate2>();
     wardrobe->autoLoad = true;
     wardrobe->autoHideClass2 = false;
     const Shopkeeper shopkeeper = AddModel(wardrobe);
 
-    const Node controls = canvas.Layer("Controls");
+    const Node controls = HideForPhotos(canvas.Layer("Controls"));
     const Cabinet cabinet = AddOpenCabinet(controls, wardrobe);
     AddFinishButton(controls, wardrobe);
     const Node next = AddFinale(controls, wardrobe, shopkeeper.root);
@@ -106,6 +111,7 @@ void Build() {
     coach->brush = cabinet.brush;
     coach->wayOut = next;
     cabinet.categories->changeIndexMsg = MyMessage(manager, "OpenFirstCategory");
+    AddPhotoSession(canvas, set, wardrobe->Object(), controls->Find("CameraBtn"), coach);
 
     AddBackKey();
     AddMusic("wardrobe");

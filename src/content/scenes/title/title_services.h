@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/kit/node.h"
+
+namespace shop::content {
+
+// The panels go on `canvas`. Their buttons go into `buttons`, in a column down the right edge.
+
+/// The customer-service panel.
+void AddHelpPanel(Node canvas, Node buttons);
+
+/// The three panels of recommended games; nothing in a run that has no list to ask for.
+void AddRecommendedGames(Node canvas, Node buttons);
+
+}  // namespace shop::content

@@ -1,0 +1,53 @@
+#include "platform/devices.h"
+#include "playtest/player.h"
+#include "services/photos/screenshot_manager.h"
+#include "ui/panels/view_display.h"
+
+namespace shop::playtest {
+namespace {
+
+void ExpectFile(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) throw Stuck(file.string() + " was not written");
+}
+
+void Zoom(Player& player) {
+    const Ref<SceneObject> slider = player.Find("Zoom/Slider");
+    player.Drag(slider, {slider, {0, -140}});
+    player.Shot("zoomed-out");
+    const Ref<SceneObject> picture = player.Find("Viewfinder");
+    player.Drag({picture, {0, -270}}, {picture, {0, 270}});
+    player.Shot("zoomed-in");
+    player.TryTap("ZoomOutBtn");
+}
+
+void Move(Player& player) {
+    player.Wait(1);
+    if (player.Touchable("Share/Card/CloseBtn")) {
+        player.Shot("share");
+        ExpectFile(Devices::Current().cacheFolder / "shared img.png");
+        player.TryTap("Share/Card/CloseBtn");
+    } else if (player.Touchable("SaveBtn")) {
+        player.Shot("preview");
+        if (player.Once("share") && player.TryTap("ShareBtn")) return;
+        player.TryTap("SaveBtn");
+        player.Wait(1);
+        player.Shot("saved");
+        ExpectFile(Devices::Current().dataFolder / "photos/photo-001.png");
+    } else if (player.Touchable("ShutterBtn") && player.Once("photo")) {
+        player.Shot("viewfinder");
+        if (player.Find("Zoom/Slider")) Zoom(player);
+        player.TryTap("ShutterBtn");
+    } else {
+        player.TryTap("LeavePhotosBtn");
+    }
+}
+
+bool IsOpen(Player&) {
+    const Ref<ScreenShotManager> mode = ScreenShotManager::Instance();
+    return mode && mode->Object()->Get<ViewDisplay>()->isShowing();
+}
+
+const Registration kPhotoMode(Play{.when = IsOpen, .move = Move, .cases = {}});
+
+}  // namespace
+}  // namespace shop::playtest
