@@ -7,6 +7,7 @@
 #include "platform/draw/display.h"
 #include "platform/photo/share_sheet.h"
 #include "platform/storage/files.h"
+#include "services/adverts/my_ad_manager.h"
 #include "support/game_test.h"
 
 namespace shop::desktop {
@@ -94,6 +95,15 @@ TEST_F(Photos, TwoShotsASecondApartAreOneAndNothingIsSharedBeforeTheFirst) {
         Run(1);
         EXPECT_EQ(captures, expected);
     }
+}
+
+TEST_F(Photos, TheBannerComesBackHoweverTheModeIsLeft) {
+    Node::RootCanvas("Adverts").Add<MyADManager>()->isAutoShowBanner = false;
+    Tap("LeavePhotosBtn");
+    mode->Show();
+    SceneLoader::Load("Microphone");
+    Run(3);
+    EXPECT_EQ(adPlugin->calls, (std::vector<std::string>{"ShowBanner", "HideBanner", "ShowBanner"}));
 }
 
 TEST_F(Photos, AFingerGoingUpZoomsInAsFarAsItGoes) {

@@ -58,12 +58,13 @@ void ScreenShotManager::OnCreate() {
 
 void ScreenShotManager::Show() {
     if (const auto bridge = MyADManager::Instance()) bridge->HideBanner();
+    bannerHidden_ = true;
     ScreenShotEvent::SendEvent(true);
     Object()->Get<ViewDisplay>()->Show();
 }
 
 void ScreenShotManager::Hide() {
-    if (const auto bridge = MyADManager::Instance()) bridge->ShowBanner();
+    BringBannerBack();
     ScreenShotEvent::SendEvent(false);
     Object()->Get<ViewDisplay>()->HideImmediately();
     FinishEvent.Raise();
@@ -78,7 +79,14 @@ void ScreenShotManager::ShareImg() {
     shareWanted_ = true;
 }
 
+void ScreenShotManager::BringBannerBack() {
+    bannerHidden_ = false;
+    if (const auto bridge = MyADManager::Instance()) bridge->ShowBanner();
+}
+
 void ScreenShotManager::OnLateFrame() {
+    // The back key leaves without closing the mode, and the bridge outlasts the scene.
+    if (bannerHidden_ && SceneLoader::IsLoading()) BringBannerBack();
     if (!std::exchange(shareWanted_, false)) return;
     const Picture photo = screenshotTaker->Photo();
     const std::filesystem::path& folder = Devices::Current().cacheFolder;

@@ -47,7 +47,9 @@ public:
 private:
     void OnCreate() override;
     void OnLateFrame() override;
+    void BringBannerBack();
 
+    bool bannerHidden_ = false;
     bool shareWanted_ = false;
 };
 
