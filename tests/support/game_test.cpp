@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/content.h"
+#include "platform/audio/microphone.h"
 
 namespace shop {
 
@@ -24,6 +25,7 @@ void GameTest::Restart() {
     AppSetup setup;
     setup.devices.graphics = std::make_shared<FakeGraphics>();
     setup.devices.speaker = speaker;
+    setup.devices.microphones = std::make_shared<Microphones>();
     setup.devices.prefs = store;
     setup.devices.adPlugin = adPlugin;
     setup.devices.openLink = [this](const std::string& link) { openedLinks.push_back(link); };
