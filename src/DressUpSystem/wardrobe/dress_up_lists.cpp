@@ -167,7 +167,9 @@ void DressUpSystemCreate2::PlayEnd() {
 void DressUpSystemCreate2::Finish() {
     MyPlaySound::Play(kFinishSound, 0);
     PlayEnd();
-    if (const auto view = ViewOf(finishBtn)) view->Hide(true);
+    for (const auto& view : {class1ShowBtnView, ViewOf(finishBtn)}) {
+        if (view) view->Hide();
+    }
     Close();
 }
 
