@@ -1,7 +1,7 @@
 #include "game/hall/chores.h"
 
 #include "foundation/my_pennock.h"
-#include "foundation/sound/my_play_sound.h"
+#include "game/minigames/cheer.h"
 #include "interaction/drag/one_time_drop.h"
 #include "interaction/effects/particle_manager.h"
 #include "interaction/probes/touch_reporters.h"
@@ -12,7 +12,10 @@
 namespace shop {
 namespace {
 
+constexpr float kPanelTime = 0.8f;
 constexpr float kPauseBetweenTools = 0.5f;
+constexpr float kAdmireTime = 2.5f;
+constexpr float kCheerDelay = 1;
 
 }  // namespace
 
@@ -27,14 +30,14 @@ void QingJieGongJuGame::OnStart() {
 
 void QingJieGongJuGame::Play() {
     Object()->Get<ViewItemDisplay>()->Show();
-    MyPennock::Run(0.8f, {maBu, &DragWithFloatValue2::Play});
+    MyPennock::Run(kPanelTime, {maBu, &DragWithFloatValue2::Play});
 }
 
 void QingJieGongJuGame::Finish() {
-    MyPennock::Run(2.5f, {this, [this] {
-                              Object()->Get<ViewItemDisplay>()->Hide();
-                              finEvent.Raise();
-                          }});
+    MyPennock::Run(kAdmireTime, {this, [this] {
+                                     Object()->Get<ViewItemDisplay>()->Hide();
+                                     finEvent.Raise();
+                                 }});
 }
 
 void LanZiZhengLiGame::OnCreate() {
@@ -67,10 +70,7 @@ void LanZiZhengLiGame::AddScore() {
 
 void LanZiZhengLiGame::Finish() {
     finEvent.Raise();
-    MyPennock::Run(1, {this, [] {
-                           ParticleManager::BigSuccess();
-                           MyPlaySound::SmallSuccess();
-                       }});
+    MyPennock::Run(kCheerDelay, {this, [] { Cheer(); }});
 }
 
 }  // namespace shop

@@ -3,6 +3,7 @@
 #include "foundation/limit_exec.h"
 #include "foundation/my_pennock.h"
 #include "foundation/sound/my_play_sound.h"
+#include "game/minigames/cheer.h"
 #include "interaction/effects/particle_manager.h"
 #include "ui/my_ugui.h"
 #include "ui/progress_bar.h"
@@ -124,8 +125,7 @@ void MaBuGame::Finish() {
     if (const auto panel = maBu->Object()->Get<ViewItemDisplay>()) panel->Hide();
     ProgressBar::Instance()->UpdateValue(1, kBarFillTime);
     MyPennock::Run(kBarFillTime, {this, [] { ProgressBar::Instance()->Hide(false); }});
-    ParticleManager::BigSuccess();
-    MyPlaySound::SmallSuccess();
+    Cheer();
     finEvent.Raise();
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/helpers/array_tools.h"
 #include "foundation/helpers/game_object_tools.h"
 #include "foundation/my_pennock.h"
+#include "game/minigames/cheer.h"
 #include "interaction/drag/drag_guides.h"
 #include "ui/my_ugui.h"
 #include "ui/progress_bar.h"

@@ -72,9 +72,4 @@ bool goods_swap::CountThrow(int& score, int scoreMax) {
     return score >= scoreMax;
 }
 
-void goods_swap::Cheer() {
-    ParticleManager::BigSuccess();
-    MyPlaySound::SmallSuccess();
-}
-
 }  // namespace shop

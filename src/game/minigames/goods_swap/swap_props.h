@@ -69,7 +69,6 @@ inline constexpr float kPanelTime = 0.8f;
 Ref<DragItem> MakeDraggable(Ref<SceneObject> piece);
 /// Counts one more piece thrown away, on the progress bar too. True once `score` has reached `scoreMax`.
 bool CountThrow(int& score, int scoreMax);
-void Cheer();
 
 }  // namespace goods_swap
 

@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "foundation/my_pennock.h"
+#include "game/minigames/cheer.h"
 
 namespace shop {
 
 void SwapStage::End(Ref<ViewItemDisplay> panel) {
     constexpr float kCheerTime = 1.5f;
     if (std::exchange(ended_, true)) return;
-    goods_swap::Cheer();
+    Cheer();
     panel->Hide();
     MyPennock::Run(kCheerTime, {this, [this] { finEvent.Raise(); }});
 }

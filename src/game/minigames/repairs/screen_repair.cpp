@@ -2,6 +2,7 @@
 
 #include "foundation/my_pennock.h"
 #include "foundation/sound/my_play_sound.h"
+#include "game/minigames/cheer.h"
 #include "interaction/drag/one_time_drop.h"
 #include "interaction/effects/particle_manager.h"
 
@@ -77,8 +78,7 @@ void PingMuXiuLiGame::LuoSi2Start() {
 
 void PingMuXiuLiGame::LuoSi2End() {
     PutAway(luoSiDao2);
-    ParticleManager::BigSuccess();
-    MyPlaySound::SmallSuccess();
+    Cheer();
     MyPennock::Run(kCheerTime, {this, &PingMuXiuLiGame::Finish});
 }
 

@@ -1,5 +1,7 @@
 #include "game/minigames/repairs/screw_anims.h"
 
+#include <utility>
+
 #include "foundation/limit_exec.h"
 #include "foundation/my_pennock.h"
 #include "foundation/sound/my_play_sound.h"

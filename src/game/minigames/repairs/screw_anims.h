@@ -63,6 +63,7 @@ protected:
     void RestoreTool() override;
 
     void SetToolInScrew();
+    /// The control fades itself in as it starts.
     void StartControl();
 };
 

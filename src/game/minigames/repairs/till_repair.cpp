@@ -1,8 +1,8 @@
 #include "game/minigames/repairs/till_repair.h"
 
 #include "foundation/my_pennock.h"
-#include "foundation/sound/my_play_sound.h"
 #include "game/day/supermarket_game_manager.h"
+#include "game/minigames/cheer.h"
 #include "interaction/effects/particle_manager.h"
 #include "ui/my_ugui.h"
 
@@ -54,8 +54,7 @@ void ShouYinJiXiuLiGameManager::DianXianGameOver() {
 
 void ShouYinJiXiuLiGameManager::Finish() {
     if (IsCleaning()) SupermarketGameManager::Instance()->isDaSaoShouYinTai = false;
-    ParticleManager::BigSuccess();
-    MyPlaySound::SmallSuccess();
+    Cheer();
     MyPennock::Run(kReturnDelay, {this, [] { SceneLoader::Load("Map"); }});
     finEvent.Raise();
 }

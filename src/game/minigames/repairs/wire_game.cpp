@@ -3,6 +3,7 @@
 #include "foundation/loop_exec.h"
 #include "foundation/my_pennock.h"
 #include "foundation/sound/my_play_sound.h"
+#include "game/minigames/cheer.h"
 #include "interaction/effects/particle_manager.h"
 #include "ui/my_ugui.h"
 #include "ui/panels/view_item_display.h"
@@ -72,8 +73,7 @@ void DianXianGame::DragItemEnd() {
 }
 
 void DianXianGame::Finish() {
-    ParticleManager::BigSuccess();
-    MyPlaySound::SmallSuccess();
+    Cheer();
     finEvent.Raise();
     MyPennock::Run(kAdmireTime, {this, [this] { Object()->Get<ViewItemDisplay>()->Hide(); }});
 }
