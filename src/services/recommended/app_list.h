@@ -7,7 +7,7 @@
 namespace shop {
 
 /// One of the maker's other games.
-struct AppInfo {
+struct ListedApp {
     std::string name;
     std::string image;  ///< The address of its icon.
     std::string link;
@@ -17,7 +17,7 @@ struct AppInfo {
 struct AppList {
     enum class Type { Short = 1, Featured = 2, Grid = 5 };
 
-    std::vector<AppInfo> apps;
+    std::vector<ListedApp> apps;
     std::optional<int> num;  ///< How many to use; never more than there are.
 
     /// Whether this run was given a service to ask.

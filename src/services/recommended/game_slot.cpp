@@ -25,7 +25,7 @@ void RecommendedGameDisplayItem::ChangeData(const std::string& appName, const st
     this->link = link;
 }
 
-void RecommendedGameDisplayItem::Fill(const AppInfo& app) {
+void RecommendedGameDisplayItem::Fill(const ListedApp& app) {
     ChangeData(app.name, app.link);
     ChangeData(blank_);
     *icon_ = Devices::Current().http->Begin(

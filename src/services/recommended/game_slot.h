@@ -21,7 +21,7 @@ public:
     void ChangeData(Picture picture) { image->picture = std::move(picture); }
 
     /// The name and link at once, and the icon when it has arrived.
-    void Fill(const AppInfo& app);
+    void Fill(const ListedApp& app);
     /// Back to the picture that the scene gave it, with no name or link.
     void Empty();
 

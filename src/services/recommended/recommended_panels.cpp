@@ -16,9 +16,9 @@ std::optional<AppList> FetchShortList() {
     return AppList::Read(AppList::Request(AppList::Type::Short));
 }
 
-void FillAtRandom(const Refs<RecommendedGameDisplayItem>& slots, const std::vector<AppInfo>& apps,
+void FillAtRandom(const Refs<RecommendedGameDisplayItem>& slots, const std::vector<ListedApp>& apps,
                   int count) {
-    const std::vector<AppInfo> picks = ArrayTools::GetRandomItem(apps, count);
+    const std::vector<ListedApp> picks = ArrayTools::GetRandomItem(apps, count);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         // What a spare slot showed last time could be one of the picks again.
         i < picks.size() ? slots[i]->Fill(picks[i]) : slots[i]->Empty();

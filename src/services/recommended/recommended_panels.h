@@ -47,7 +47,7 @@ class ExitWithRecommendedGame : public RecommendedGamePanel<ExitWithRecommendedG
 public:
     Ref<Button> exitBtn;
     Refs<RecommendedGameDisplayItem> displayItems;
-    std::vector<AppInfo> appInfoList;  ///< Of the last good reply.
+    std::vector<ListedApp> appInfoList;  ///< Of the last good reply.
 
     void Show();
     void Hide();
