@@ -42,7 +42,7 @@ Node AddScissors(Node parent) {
     blades->item2 = scissors.Art("Lower", "scissors/blade_lower");
     blades->item1 = scissors.Art("Upper", "scissors/blade_upper");
     blades->prefab = Snippets();
-    blades->export_ = scissors.Child("Tip").At(60, 0);
+    blades->Export = scissors.Child("Tip").At(60, 0);
     return scissors;
 }
 

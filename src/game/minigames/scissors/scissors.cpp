@@ -18,7 +18,7 @@ constexpr float kArrowsDelay = 1;
 
 void JianDaoCtrl::Anim1Time() {
     MyPlaySound::Play("剪子", 0);
-    if (prefab) GameObjectTools::CreateEntity(prefab, export_);
+    if (prefab) GameObjectTools::CreateEntity(prefab, Export);
     TurnBlades(angle1, 0, 0.25f);
     TurnBlades(angle2, 0.25f, 0.5f);
     TurnBlades(Vec3{0}, 0.75f, 0.25f);

@@ -9,13 +9,13 @@ namespace shop {
 /// The blades of a pair of scissors, which snip.
 class JianDaoCtrl : public Extends<JianDaoCtrl> {
 public:
-    Ref<SceneObject> item1;    ///< The blade that turns by the angles,
-    Ref<SceneObject> item2;    ///< and the one that turns against them.
-    Ref<SceneObject> prefab;   ///< Optional: made at each snip,
-    Ref<SceneObject> export_;  ///< below this. The plain word is a keyword.
-    float time = 0.5f;         ///< Of one snip.
-    Vec3 angle1{0, 0, 14};     ///< Open.
-    Vec3 angle2{0, 0, -6};     ///< Shut.
+    Ref<SceneObject> item1;   ///< The blade that turns by the angles,
+    Ref<SceneObject> item2;   ///< and the one that turns against them.
+    Ref<SceneObject> prefab;  ///< Optional: made at each snip,
+    Ref<SceneObject> Export;  ///< below this.
+    float time = 0.5f;        ///< Of one snip.
+    Vec3 angle1{0, 0, 14};    ///< Open.
+    Vec3 angle2{0, 0, -6};    ///< Shut.
 
     void AnimPlay() { Anim1Time(); }
     void Anim1Time();
