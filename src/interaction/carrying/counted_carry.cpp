@@ -101,7 +101,7 @@ void ItemCarry2::ToStep3() {
 void ItemCarry2::Cancel() {
     if (isHaveGoods) {
         if (fromInv) fromInv->AddItem();
-        currentStep = 1;
+        currentStep = 1;  // A hand that stays active would otherwise seek a target while empty.
     }
     EmptyHand();
 }

@@ -12,6 +12,7 @@ namespace {
 constexpr float kFillTime = 0.5f;
 constexpr float kLegTime = 0.1f;
 constexpr float kTimeInside = 0.3f;
+constexpr Vec3 kHalfTurn{0, 0, 180};
 
 void SetSparkle(Ref<SceneObject> display, bool on) {
     const auto particles = display->ChildCount() > 0 ? display->Child(0)->Get<ParticleSystem>() : nullptr;
@@ -65,7 +66,7 @@ void ItemEntersInventory::Enter(Ref<SceneObject> item) {
     tweener2.Stop();
     item->SetParent(Object());
     Tweens::LocalRotate(item, Vec3{0}, 2 * kLegTime);
-    Tweens::Rotate(item, {0, 0, 180}, kLegTime).SetLoops(2, LoopMode::Incremental);
+    Tweens::Rotate(item, item->Angles() + kHalfTurn, kLegTime, Turn::Full).SetLoops(2, LoopMode::Incremental);
     tweener1 =
         Tweens::Move(item, Entranc->Position(), kLegTime).OnComplete({this, &ItemEntersInventory::SlideIn});
 }

@@ -169,6 +169,15 @@ TEST_F(InventoryTest, AnItemStillEnteringMakesWayForTheNext) {
     EXPECT_EQ(entered, 2);
 }
 
+TEST_F(InventoryTest, AnItemTumblesByHalfTurnsHoweverItWasTilted) {
+    const auto entrance = canvas.Child("Bin").Add<ItemEntersInventory>();
+    entrance->Entranc = entrance->Inner = entrance->Object();
+    const Node item = canvas.Child("Item").Turned(170);
+    entrance->Enter(item);
+    Run(0.1);
+    EXPECT_NEAR(AngleBetween(350, item->Angles().z), 0, 60);
+}
+
 class CountedCarryTest : public GameTest {
 protected:
     void SetUp() override {
@@ -214,6 +223,24 @@ TEST_F(CountedCarryTest, FullTargetsAndEmptySourcesAreIgnored) {
     Visit({right, source});
     EXPECT_EQ(Counts(), (std::vector{0, 1, 1}));
     EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(CountedCarryTest, BothKindsOfHandShowWhetherTheyAreFull) {
+    const auto fading = hand.Get<ItemCarryHand>();
+    const auto swapping = hand.Add<ItemCarryHand2>();
+    fading->DisplayGoods = hand.Child("Apple").Faded(0);
+    swapping->touchDisplay = hand.Child("Closed");
+    swapping->cancelDisplay = hand.Child("Open");
+    const auto alphas = [&] {
+        std::vector<float> shown;
+        for (const auto& picture : {fading->DisplayGoods, swapping->touchDisplay, swapping->cancelDisplay})
+            shown.push_back(picture->Get<AlphaGroup>()->alpha);
+        return shown;
+    };
+    Visit({source, source});
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 0}));
+    Visit({left, left});
+    EXPECT_EQ(alphas(), (std::vector<float>{0, 0, 1}));
 }
 
 TEST_F(CountedCarryTest, NoItemIsLostOrMadeByLettingGo) {
