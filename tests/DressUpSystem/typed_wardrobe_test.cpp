@@ -107,6 +107,16 @@ TEST_F(TypedWardrobeTest, TheBuildersWardrobeDressesEveryLayerOfTheChosenType) {
     EXPECT_FLOAT_EQ(model->LocalScale().x, 1);
 }
 
+TEST_F(TypedWardrobeTest, AnItemButtonOutsideTheGridDressesTheModelToo) {
+    BuildWardrobe();
+    const auto button = items->btnPrefab->Copy(canvas)->Get<Class2Btn>();
+    button->SetData({2});
+    Tap(root->Find("Class1_衣服"));
+    Tap(button->Object());
+    EXPECT_EQ(Worn("Entity1_衣服"), "2");
+    EXPECT_EQ(TimesPlayed("换装小件"), 1);
+}
+
 TEST_F(TypedWardrobeTest, TheShownCategoryComesBackAsItWas) {
     BuildWardrobe();
     Tap(root->Find("Class1_头发"));

@@ -1,11 +1,11 @@
 #include "game/level_map/coin_counters.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "foundation/my_pennock.h"
 #include "foundation/saving/player_save_data.h"
 #include "foundation/sound/my_play_sound.h"
+#include "game/day/coins.h"
 #include "interaction/effects/reward_stars.h"
 #include "ui/my_ugui.h"
 
@@ -17,12 +17,12 @@ constexpr int kStars = 3;
 constexpr float kFlightTime = 2;
 constexpr float kBounce = 0.2f;
 
-/// Returns the new count.
+/// Returns the new count as it reads back, which is never negative.
 int Store(long long change) {
-    const long long count =
-        std::clamp<long long>(PlayerSaveDataEx::GetCoin() + change, 0, std::numeric_limits<int>::max());
-    PlayerSaveDataEx::SetCoin(static_cast<int>(count));
-    return static_cast<int>(count);
+    int count = PlayerSaveDataEx::GetCoin();
+    AddCoins(count, change);
+    PlayerSaveDataEx::SetCoin(count);
+    return PlayerSaveDataEx::GetCoin();
 }
 
 int StoreWithClink(long long change) {

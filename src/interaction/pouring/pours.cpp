@@ -85,10 +85,8 @@ void DaoGuTi2::Play() {
     const Refs<SceneObject> pieces = moveItemParent->Children();
     for (const auto& piece : pieces) {
         const float share = static_cast<float>(piece->SiblingIndex()) / static_cast<float>(pieces.size());
-        Fall(piece, moveTargetParent, flyOffset, pourTime * share).OnComplete({this, [this, piece] {
-                                                                                   piece->SetParent(
-                                                                                       moveTargetParent);
-                                                                               }});
+        const auto settle = [this, piece] { piece->SetParent(moveTargetParent); };
+        Fall(piece, moveTargetParent, flyOffset, pourTime * share).OnComplete({this, settle});
     }
     RevealHeap(showItem, pourTime);
 }

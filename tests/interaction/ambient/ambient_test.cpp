@@ -129,6 +129,16 @@ TEST_F(AmbientTest, ACutWrapperTakesNoMoreHitsThenFallsOpenAndFades) {
     EXPECT_EQ(listener->plays, 1);
 }
 
+TEST_F(AmbientTest, FruitGoesRoundABlenderUpright) {
+    const Node jug = canvas.Child("Jug");
+    const Node fruit = jug.Child("Fruit").At(100, 0);
+    jug.Add<BlenderAnim>()->UnRotateSlot = fruit;
+    Tweens::Rotate(jug, {0, 0, 90}, 1);
+    Run(0.5);
+    EXPECT_GT(fruit->Position().y, jug->Position().y + 0.5f);
+    EXPECT_NEAR(AngleBetween(0, fruit->Angles().z), 0, 0.01);
+}
+
 TEST_F(AmbientTest, TweezersLetGoInTheMiddleOfAPinch) {
     const auto tweezers = canvas.Add<NieZiCtrl>();
     tweezers->n0 = canvas.Child("Left");
