@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +14,11 @@ namespace shop::desktop::ImageFiles {
 namespace {
 
 using StreamHandle = SdlHandle<SDL_RWops, SDL_RWclose>;
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+/// An ordinary JPEG file has about ten. Each takes a few bytes of the file, and a pass over the whole
+/// picture.
+constexpr int kMostJpegScans = 100;
 
 StreamHandle Reading(std::string_view bytes) {
     return StreamHandle(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
@@ -30,9 +37,34 @@ std::int64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t lengt
     return value;
 }
 
-/// The longer side that a PNG or JPEG file declares, or 0. A small file can declare gigabytes of pixels.
-std::int64_t DeclaredSide(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+/// Only the chunks that make up the picture. The library would unpack the others too, to megabytes each.
+std::string BarePng(std::string_view bytes) {
+    static constexpr std::array<std::string_view, 5> kNeeded{"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
+    constexpr std::size_t kChunkFrame = 12;
+    std::string bare(kPngSignature);
+    bytes.remove_prefix(kPngSignature.size());
+    while (bytes.size() >= kChunkFrame) {
+        const std::string_view chunk = bytes.substr(0, kChunkFrame + BigEndian(bytes, 0, 4));
+        if (std::ranges::count(kNeeded, bytes.substr(4, 4)) > 0) bare += chunk;
+        bytes.remove_prefix(chunk.size());
+    }
+    return bare;
+}
+
+/// The longer side that the file declares, or 0. A small file can declare gigabytes of pixels.
+std::int64_t PngSide(std::string_view bytes) {
+    if (bytes.find("IHDR") != 12) return 0;
+    return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+}
+
+int JpegScans(std::string_view bytes) {
+    constexpr std::string_view kScan = "\xff\xda";
+    int scans = 0;
+    for (std::size_t at = bytes.find(kScan); at != bytes.npos; at = bytes.find(kScan, at + 1)) ++scans;
+    return scans;
+}
+
+std::int64_t JpegSide(std::string_view bytes) {
     if (!bytes.starts_with("\xff\xd8")) return 0;
     for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xff; at += 2 + BigEndian(bytes, at + 2, 2)) {
         const std::int64_t marker = BigEndian(bytes, at + 1, 1);
@@ -83,10 +115,14 @@ std::string EncodePng(const Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> Decode(std::string_view bytes, int longestSide) {
-    const std::int64_t side = DeclaredSide(bytes);
-    if (side <= 0 || side > longestSide) return {};
-    const auto load = bytes.starts_with("\x89PNG") ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
-    Bitmap bitmap = ToBitmap(SurfaceHandle(load(Reading(bytes).get())));
+    const auto fits = [&](std::int64_t side) { return side > 0 && side <= longestSide; };
+    Bitmap bitmap;
+    if (bytes.starts_with(kPngSignature)) {
+        const std::string png = BarePng(bytes);
+        if (fits(PngSide(png))) bitmap = ToBitmap(SurfaceHandle(IMG_LoadPNG_RW(Reading(png).get())));
+    } else if (fits(JpegSide(bytes)) && JpegScans(bytes) <= kMostJpegScans) {
+        bitmap = ToBitmap(SurfaceHandle(IMG_LoadJPG_RW(Reading(bytes).get())));
+    }
     if (bitmap.pixels.empty()) return {};
     return bitmap;
 }

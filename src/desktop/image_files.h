@@ -17,6 +17,7 @@ std::optional<Vec2> SvgSize(const std::filesystem::path& file);
 Bitmap RasteriseSvg(const std::filesystem::path& file, glm::ivec2 pixels);
 
 std::string EncodePng(const Bitmap& bitmap);
+/// Safe for bytes from the web: what a file may cost is checked before anything is unpacked.
 std::optional<Bitmap> Decode(std::string_view bytes, int longestSide);
 
 }  // namespace shop::desktop::ImageFiles

@@ -1,10 +1,14 @@
+#include <SDL_image.h>
+
 #include <algorithm>
 
 #include "desktop/fonts.h"
 #include "desktop/graphics.h"
+#include "desktop/sdl_handles.h"
 #include "desktop/window_events.h"
 #include "platform/draw/display.h"
 #include "platform/draw/renderers.h"
+#include "platform/storage/files.h"
 #include "support/game_test.h"
 
 namespace shop::desktop {
@@ -119,6 +123,28 @@ TEST_F(Rendering, PngFilesComeBackWholeAndBadOnesAreRefused) {
     EXPECT_FALSE(device.Decode(png, 69));
     EXPECT_FALSE(device.Decode("<html>", 70));
     EXPECT_FALSE(device.Decode("", 70));
+    EXPECT_FALSE(device.Decode(png.substr(0, png.size() / 2), 70));
+
+    // A chunk ahead of the header, which holds 1 x 1 where the size belongs.
+    const std::string decoy(
+        "\0\0\0\x08"
+        "faKe\0\0\0\x01\0\0\0\x01\x17)g\xe5",
+        20);
+    const std::string disguised = png.substr(0, 8) + decoy + png.substr(8);
+    EXPECT_FALSE(device.Decode(disguised, 69));
+    EXPECT_EQ(device.Decode(disguised, 70).value().pixels, apple.pixels);
+}
+
+TEST_F(Rendering, JpegFilesAreHeldToTheirSizeAndToFewScans) {
+    GraphicsDevice& device = *Devices::Current().graphics;
+    const std::filesystem::path& folder = Devices::Current().dataFolder;
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(IMG_SaveJPG(ViewOf(Bitmap(50, 70)).get(), (folder / "icon.jpg").c_str(), 80), 0);
+    std::string jpeg = Files::Read(folder, "icon.jpg").value();
+    EXPECT_EQ(device.Decode(jpeg, 70).value().width, 50);
+    EXPECT_FALSE(device.Decode(jpeg, 69));
+    for (int scan = 0; scan < 1000; ++scan) jpeg += "\xff\xda";
+    EXPECT_FALSE(device.Decode(jpeg, 70));
 }
 
 using WindowEvents = GameTest;
