@@ -182,6 +182,7 @@ TEST_F(Web, ABadReplyLeavesTheSlotsAsTheyWere) {
         {"num of the wrong type", Saying(ListWith("/data/num", "1", 1).dump())},
         {"entry of the wrong type", Saying(ListWith("/data/apps/1/app_link", 7).dump())},
         {"nested without end", Saying(std::string(100'000, '[') + std::string(100'000, ']'))},
+        {"objects without end", Saying(ListWith("/more", std::vector(80'000, Json::object()), 1).dump())},
         {"too long", Saying(good + std::string(1'000'000, ' '))},
         {"redirect to a file", [&](const Request&, Response& response) { response.set_redirect(file); }},
         {"hang", [&](const Request&, Response&) { Hang(); }},

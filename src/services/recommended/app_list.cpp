@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kPath = "/port/api/appList";
 constexpr std::size_t kMostApps = 60;
+/// The time to parse a list grows with the square of its objects: a reply full of "{}" takes seconds.
+constexpr int kMostObjects = 5000;
 constexpr std::size_t kLongestName = 80;  ///< Bytes.
 
 /// One line, cut between two characters.
@@ -58,7 +60,7 @@ std::string AppList::Request(Type type) {
 std::optional<AppList> AppList::Read(const std::string& reply) {
     std::optional<AppList> list;
     try {
-        list = Parse(ParseJson(reply));
+        if (std::ranges::count(reply, '{') <= kMostObjects) list = Parse(ParseJson(reply));
     } catch (const Json::exception& failure) {
         Log::Info(failure.what());
     }
