@@ -41,9 +41,9 @@ bool IsOpenableLink(std::string_view link) {
 
 void OpenLink(const std::string& link) {
     if (!IsOpenableLink(link)) {
-        Log::Warning(Format("\"{}\" is not a link that can be opened", link));
+        Log::Warning(Format("{:?} is not a link that can be opened", link));
     } else if (SDL_OpenURL(link.c_str()) != 0) {
-        Log::Warning(Format("cannot open {}: {}", link, SDL_GetError()));
+        Log::Warning(Format("cannot open {:?}: {}", link, SDL_GetError()));
     }
 }
 

@@ -71,7 +71,8 @@ void CardAdPlugin::ShowNewGame(const std::string& link) {
     if (std::ranges::any_of(kSchemes, [&](const char* scheme) { return link.starts_with(scheme); })) {
         Devices::Current().openLink(link);
     } else {
-        Log::Warning(Format("\"{}\" is not a web or store link", link));
+        // Escaped, since it comes from the web and a terminal obeys control characters.
+        Log::Warning(Format("{:?} is not a web or store link", link));
     }
 }
 

@@ -119,7 +119,9 @@ TEST_F(CardAdPluginTest, OpensOnlyWebAndStoreLinks) {
     for (const char* link : {"", "file:///etc/passwd", "javascript:x()", "--help", "httpx://a.test"}) {
         Plugin().ShowNewGame(link);
     }
+    Plugin().ShowNewGame("\x1b[2J");
     EXPECT_EQ(openedLinks, good);
+    EXPECT_EQ(TimesLogged("\x1b"), 0);
 }
 
 }  // namespace
