@@ -38,6 +38,7 @@ std::int64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t lengt
 }
 
 /// Only the chunks that make up the picture. The library would unpack the others too, to megabytes each.
+/// Empty for a file that is cut short, whose end the library would not notice.
 std::string BarePng(std::string_view bytes) {
     static constexpr std::array<std::string_view, 5> kNeeded{"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
     constexpr std::size_t kChunkFrame = 12;
@@ -45,10 +46,12 @@ std::string BarePng(std::string_view bytes) {
     bytes.remove_prefix(kPngSignature.size());
     while (bytes.size() >= kChunkFrame) {
         const std::string_view chunk = bytes.substr(0, kChunkFrame + BigEndian(bytes, 0, 4));
-        if (std::ranges::count(kNeeded, bytes.substr(4, 4)) > 0) bare += chunk;
+        const std::string_view kind = chunk.substr(4, 4);
+        if (std::ranges::count(kNeeded, kind) > 0) bare += chunk;
+        if (kind == "IEND") return bare;
         bytes.remove_prefix(chunk.size());
     }
-    return bare;
+    return {};
 }
 
 /// The longer side that the file declares, or 0. A small file can declare gigabytes of pixels.
