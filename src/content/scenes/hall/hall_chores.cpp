@@ -13,19 +13,23 @@
 namespace shop::content::hall {
 namespace {
 
+/// Close to the back row, since the banner pushes the front row up into the aisle.
+constexpr float kLitterLine = kAisle + 14;
+
 /// The dirt lies in the hall all morning; only the tools come and go with the chore.
 RubTask AddMess(Node chore, Node litter, std::string name, const RubTaskPlan& plan, float dirtScale) {
     const RubTask task = AddRubTask(chore, std::move(name), plan);
     task.root.Sorted(1);  // Over the litter.
     task.dirt->SetParent(litter, Keep::Local);
-    for (const Node piece : task.dirt->Children()) piece.Scaled(dirtScale);
+    for (const Node piece : task.dirt->Children()) {
+        // A pale edge makes it stand out in the busy shop.
+        piece.Scaled(dirtScale).Add<Outline>()->width = 4;
+    }
     return task;
 }
 
 void AddToolsChore(Node canvas, Control& hall) {
     const Node chore = canvas.Layer("ToolsChore");
-    // The shop steps back, so that the dirt and the tool stand out.
-    chore.Layer("Veil").Tinted(palette::kCream.WithAlpha(0.5f));
     const Node litter = canvas.Layer("Litter").Inactive();
     hall.laJiArray = {litter};
 
@@ -34,24 +38,24 @@ void AddToolsChore(Node canvas, Control& hall) {
     game->maBu = AddMess(chore, litter, "Cloth",
                          {.tool = rub_tool::kCloth,
                           .toolAt = {0, -130},
-                          .areaAt = {0, 82},
+                          .areaAt = {0, 76},
                           .areaSize = {170, 130},
-                          .dirt = {"props/stain_4", "props/stain_5", "props/stain_3"}},
-                         0.62f)
+                          .dirt = {"props/stain_1", "props/stain_3"}},
+                         0.8f)
                      .control;
     game->tuoBa = AddMess(chore, litter, "Mop",
                           {.tool = rub_tool::kMop,
                            .toolAt = {0, -170},
-                           .areaAt = {-330, kAisle},
-                           .areaSize = {460, 90},
+                           .areaAt = {-350, kLitterLine},
+                           .areaSize = {460, 56},
                            .dirt = {"props/stain_1", "props/puddle", "props/stain_2", "props/stain_5"}},
-                          0.72f)
+                          0.64f)
                       .control;
     game->xiChenQi = AddMess(chore, litter, "Vacuum",
                              {.tool = rub_tool::kVacuum,
                               .toolAt = {0, -170},
-                              .areaAt = {310, kAisle},
-                              .areaSize = {400, 90},
+                              .areaAt = {330, kLitterLine},
+                              .areaSize = {420, 56},
                               .dirt = {"hall/litter_paper", "hall/litter_crumbs", "hall/litter_peel",
                                        "hall/litter_can", "hall/litter_paper"}},
                              1)

@@ -46,7 +46,7 @@ void AddWalls(Node canvas) {
     room.Art("Clock", "props/wall_clock").Scaled(0.66f).At(0, 312);
     // Only wide screens reach these.
     for (const float side : {-1.0f, 1.0f}) {
-        room.Art("Window", "props/window").Scaled(0.7f).At(side * 742, 190);
+        room.Art("Window", "props/window").Scaled(0.56f).At(side * 742, 168);
         AddStanding(room, "Plant", "props/potted_plant").Scaled(0.75f).At(side * 735, side > 0 ? -10 : -300);
     }
     AddStanding(room, "Box", "props/box_closed").Scaled(0.6f).At(-735, -10);
