@@ -14,8 +14,8 @@ namespace {
 using namespace shelf_plan;
 
 constexpr Vec2 kWishSize{124, 144};
-constexpr Vec2 kTableSize{700, 136};
-constexpr Vec2 kTagSize{168, 112};
+constexpr Vec2 kTableSize{820, 136};
+constexpr Vec2 kTagSize{202, 112};
 
 void Pulse(Node node) {
     const Ref<UIScaleAnim> pulse = node.Add<UIScaleAnim>();
@@ -59,20 +59,22 @@ Node AddWishList(Node parent, const Shelf& shelf, Ref<ShoppingGame> game) {
 Node PriceTagTemplate(const Shelf& shelf) {
     const Node tag = Node::Template("PriceTag").Sized(kTagSize);
     const Ref<ReplenishmentDisplayItems> row = tag.Add<ReplenishmentDisplayItems>();
-    row->imageSlot = AddPictureSlot(tag, shelf, 100).At(-32, 2);
-    const Node label = tag.Art("Label", "shelves/price_label").At(46, -18);
+    tag.Panel("Card", "ui/slot", kTagSize - Vec2{6, 2}).At(0, 3);
+    row->imageSlot = AddPictureSlot(tag, shelf, 88).At(-43, 4);
+    // High up, because the hint's hand covers what is below and to the right of the goods.
+    const Node label = tag.Art("Label", "shelves/price_label").At(50, 22);
     row->numTxt = label.Label("Price", "", 28).At(5, 1).Get<Text>();
     row->mark = label.Art("Tick", "ui/tick");
     return tag;
 }
 
 void AddTable(Node parent, const Shelf& shelf, Ref<ReplenishmentGame> game) {
-    const Node tray = parent.Panel("Table", "ui/tray", kTableSize + Vec2{24, 0}).At(kBayX[1], -222);
+    const Node tray = parent.Panel("Table", "ui/tray", kTableSize + Vec2{36, 6}).At(kBayX[1], -222);
     game->uiView = MakePopUp(tray);
-    game->table = MakePagedTable(tray.Child("Pages").Sized(kTableSize), {0, 66});
+    game->table = MakePagedTable(tray.Child("Pages").Sized(kTableSize), {0, 72});
     game->table->leftBtn =
-        AddRoundButton(tray, "Earlier", "back", ButtonColor::Sky).At(-410, 0).Get<Button>();
-    game->table->rightBtn = AddRoundButton(tray, "Later", "next", ButtonColor::Sky).At(410, 0).Get<Button>();
+        AddRoundButton(tray, "Earlier", "back", ButtonColor::Sky).At(-482, 0).Get<Button>();
+    game->table->rightBtn = AddRoundButton(tray, "Later", "next", ButtonColor::Sky).At(482, 0).Get<Button>();
     game->tableSlotParent = game->table->content;
 
     const Node page = Node::Template("Page");
@@ -127,7 +129,7 @@ Ref<ReplenishmentGame> AddRestocking(const Shelf& shelf) {
         game->queHuoGuideList.push_back(marker);
     }
 
-    root.Art("Delivery", "shelves/trolley").At(kSideX + 30, -156);
+    root.Art("Delivery", "shelves/trolley").At(kSideX + 58, -150).Scaled(0.82f);
     AddTable(root, shelf, game);
     AddOffer(root, game);
 
