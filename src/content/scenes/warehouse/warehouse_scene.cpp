@@ -44,6 +44,8 @@ void AddSurroundings(Node canvas) {
     // For wide screens.
     room.Art("Trolley", "shelves/trolley").At(-760, -170).Scaled(0.8f);
     room.Art("Lamp", "props/hanging_lamp").Pinned(edge::kTop, 745, -105);
+    // For tall ones.
+    for (const float x : {-380.0f, 380.0f}) room.Art("HighWindow", "warehouse/high_window").At(x, 418);
 }
 
 Node AddRack(Node canvas) {
