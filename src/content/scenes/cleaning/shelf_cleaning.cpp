@@ -136,10 +136,8 @@ void AddDailyGoodsCleaning(const Shelf& shelf) {
 
 void AddFreezerCleaning(const Shelf& shelf) {
     const Node thaw = shelf.cleaning.Layer("Thaw");
-    for (const float x : kBayX) {
-        thaw.Child("Gloom").At(x, kShelvesAt.y).Sized(kOpening).Tinted(Color::Hex(0x45406a, 0.3f));
-        thaw.Art("Drips", "cleaning/drips").Pivot(0.5f, 1).At(x, kShelvesAt.y + kOpening.y / 2 + 4);
-    }
+    thaw.Art("Gloom", "cleaning/freezer_gloom").At(kBayX[1], 58);
+    for (const float x : kBayX) thaw.Art("Drips", "cleaning/drips").Pivot(0.5f, 1).At(x, -124);
     const Ref<BingGuiQingJieGame> game = shelf.cleaning.Add<BingGuiQingJieGame>();
     game->hideGO = {thaw};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace shop::content {
 
 /// Where things are in every shelf scene, in canvas units.
 namespace shelf_plan {
-/// Three bays stand side by side, one for each level.
+/// Each level has a bay. Unless the furniture is in tiers, they stand side by side.
 inline constexpr std::array<float, 3> kBayX{-372, -96, 180};
 inline constexpr float kBayFoot = -250;
 /// The part of a bay that holds the goods, and its middle above the bay's foot.
@@ -34,9 +35,10 @@ struct ShelfRow {
     Node places;
 };
 
+/// The goods of one level.
 struct ShelfBay {
     Node root;                   ///< At the middle of its foot.
-    std::vector<ShelfRow> rows;  ///< From the top.
+    std::vector<ShelfRow> rows;  ///< From the top, or in a tier from the left.
     Node unlocked;               ///< In front of the rows; active once the bay's level is reached.
     Node lock;                   ///< Active until then. The first bay has none.
     /// Where there are doors: the shut one, shown only while cleaning. It turns about its left edge.
@@ -59,10 +61,21 @@ struct Shelf {
     std::vector<ShelfRow> Rows() const;
 };
 
+/// Bays that lie one above the other like steps, with the first level's at the bottom.
+struct ShelfTiers {
+    float foot = 0;
+    float rise = 0;
+    float width = 0;
+    float taper = 0;  ///< How much narrower each is than the one below.
+};
+
 /// What makes one section's scene its own.
 struct ShelfStyle {
-    /// The pictures "shelves/<furniture>_bay", and "_back" and "_front" for each row.
+    /// The pictures "shelves/<furniture>_case", "_back" and "_front" for each row, and "_prop" for what
+    /// stands beside it.
     std::string_view furniture;
+    bool hasSeparateBays = false;  ///< Each is a "_bay" picture, in place of the one "_case".
+    std::optional<ShelfTiers> tiers = {};
     Color ribbon;  ///< Round the bays that are locked.
     RoomStyle room;
     bool hasDoors = false;
