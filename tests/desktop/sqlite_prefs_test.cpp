@@ -18,6 +18,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void WithFullDisk(const std::function<void()>& action) {
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{0, normal.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    action();
+    setrlimit(RLIMIT_FSIZE, &normal);
+}
+
 class SqlitePrefsTest : public ::testing::Test {
 protected:
     SqlitePrefsTest() {
@@ -79,17 +89,45 @@ TEST_F(SqlitePrefsTest, WarnsOnceAboutAFolderThatCannotBeMade) {
     EXPECT_EQ(warnings.size(), 1u);
 }
 
+TEST_F(SqlitePrefsTest, AFolderThatCannotBeWrittenIsStillRead) {
+    constexpr uid_t kNobody = 65534;
+    Save({{"gold", 10}});
+    fs::permissions(temporary.Path(), fs::perms{0755});
+    fs::permissions(folder, fs::perms{0555});
+    fs::permissions(file, fs::perms{0444});
+    const bool wasRoot = seteuid(kNobody) == 0;  // Root may write anywhere.
+    {
+        SqlitePrefs prefs(folder);
+        EXPECT_EQ(prefs.Load(), (PrefValues{{"gold", 10}}));
+        prefs.Commit({{"gold", 20}});
+        prefs.Commit({{"gold", 30}});
+    }
+    ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(Stored(), (PrefValues{{"gold", 10}}));
+}
+
+TEST_F(SqlitePrefsTest, ADiskThatIsFullAtTheStartLosesNothing) {
+    Save({{"gold", 10}});
+    PrefValues loaded;
+    WithFullDisk([&] {
+        SqlitePrefs prefs(folder);
+        loaded = prefs.Load();
+        prefs.Commit({{"gold", 20}});
+    });
+    EXPECT_EQ(loaded, (PrefValues{{"gold", 10}}));
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(Stored(), (PrefValues{{"gold", 10}}));
+}
+
 TEST_F(SqlitePrefsTest, WhatAFullDiskRefusedIsSavedWithTheNextChanges) {
     SqlitePrefs prefs(folder);
     prefs.Load();
-    rlimit normal{};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    const rlimit full{0, normal.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    prefs.Commit({{"gold", 0}});
-    prefs.Commit({{"day", 2}});
-    setrlimit(RLIMIT_FSIZE, &normal);
+    WithFullDisk([&] {
+        prefs.Commit({{"gold", 0}});
+        prefs.Commit({{"day", 2}});
+    });
     EXPECT_EQ(warnings.size(), 1u);
 
     prefs.Commit({{"level", 1}});

@@ -7,6 +7,14 @@
 #include "platform/ui/canvas.h"
 
 namespace shop {
+namespace {
+
+/// A game that was closed and opened again has a new clock, and whatever was being waited for is over.
+double SecondsSince(double start) {
+    return Time::RealNow() < start ? INFINITY : Time::RealNow() - start;
+}
+
+}  // namespace
 
 Spot::Spot(Vec2 pixel) : pixel_(pixel) {}
 
@@ -42,8 +50,8 @@ void Finger::Up() {
 }
 
 void Finger::Wait(double seconds) {
-    const double end = Time::RealNow() + seconds - Time::kTolerance;
-    while (Time::RealNow() < end) runFrame_();
+    const double start = Time::RealNow();
+    while (SecondsSince(start) < seconds - Time::kTolerance) runFrame_();
 }
 
 void Finger::MoveTo(const Spot& spot, double seconds) {
@@ -87,7 +95,7 @@ void Finger::Press(Key key) {
 void Finger::Over(double seconds, const std::function<void(float)>& step) {
     const double start = Time::RealNow();
     for (double share = 0; share < 1;) {
-        const double gone = Time::RealNow() + Time::RealDelta() + Time::kTolerance - start;
+        const double gone = SecondsSince(start) + Time::RealDelta() + Time::kTolerance;
         share = seconds > 0 ? std::min(gone / seconds, 1.0) : 1;
         step(static_cast<float>(share));
     }

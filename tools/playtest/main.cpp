@@ -21,6 +21,7 @@ constexpr const char* kDescription = R"(Plays Shop Day without a window, and pri
 struct Request {
     std::string command;
     std::optional<double> amount;
+    std::optional<double> frameRate;
     std::string only;
     std::string language;
     std::string shots;
@@ -28,6 +29,8 @@ struct Request {
 
 /// Null when the amount suits the command.
 const char* MistakeIn(const Request& request) {
+    if (request.frameRate && !(*request.frameRate >= 10 && *request.frameRate <= 1000))
+        return "needs an --fps from 10 to 1000";
     const double amount = request.amount.value_or(-1);
     const bool inRange = amount >= 0 && amount <= kLargestAmount;
     if (request.command == "days")
@@ -55,6 +58,8 @@ int Main(int argc, char** argv) {
          {"amount", "Days or minutes", &request.amount},
          {"--only", "Play only the cases whose \"scene mode label\" contains this", &request.only},
          {"--language", "Stand in for the system's language", &request.language, {"en", "zh"}},
+         {"--fps", "Frames a second, instead of 60", &request.frameRate},
+         {"--disturb", "Resize the window or take its focus during some drags", &settings.disturb},
          {"--shots", "Save a PNG of each stage in this folder", &request.shots}}};
     if (const auto status = ParseOptions(argc, argv, program, content::MakeCatalog(), settings.options)) {
         return *status;
@@ -63,6 +68,7 @@ int Main(int argc, char** argv) {
         std::cerr << "playtest: " << request.command << ' ' << mistake << " (see --help)\n";
         return desktop::kBadUsage;
     }
+    if (request.frameRate) settings.frameRate = *request.frameRate;
     Album album(request.shots);
     if (!request.shots.empty()) settings.album = &album;
     if (!request.language.empty()) settings.language = request.language == "zh" ? "Chinese" : "English";

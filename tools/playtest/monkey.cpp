@@ -1,122 +1,191 @@
 #include "playtest/monkey.h"
 
+#include <algorithm>
+
+#include "foundation/title/back_key.h"
+#include "game/day/sections.h"
 #include "platform/ui/draw_order.h"
 
 namespace shop::playtest {
 namespace {
 
 constexpr int kAimingTries = 8;
+constexpr float kLongestSpell = 20;
+constexpr float kLongestCalm = 40;
+/// Going to the title drops the day. If every spell might, no evening would ever be reached.
+constexpr int kSpellsToOneThatMayLeave = 20;
+constexpr std::string_view kWaysOut[] = {"HomeBtn", "LeaveBtn", "Quit"};
 
 Vec2 PointIn(const Rect& rect, Random& chance) {
     return {chance.Float(rect.min.x, rect.max.x), chance.Float(rect.min.y, rect.max.y)};
 }
 
-/// Mostly on something that would answer, since most of the screen would not.
-Vec2 SomePlace(Player& player) {
-    Random& chance = player.Chance();
-    std::vector<PlacedGraphic> graphics;
-    if (chance.Int(1, 4) > 1) CollectBackToFront(Purpose::Touching, graphics);
-    for (int tries = 0; tries < kAimingTries && !graphics.empty(); ++tries) {
-        const Vec2 pixel =
-            PointIn(Sight::ScreenRect(*graphics[chance.Index(graphics.size())].object), chance);
-        if (Sight::IsOnScreen(pixel) && Pointer::PressTargetAt(pixel)) return pixel;
+/// One spell of wild moves.
+class Monkey {
+public:
+    explicit Monkey(Player& player)
+        : player_(player),
+          chance_(player.Chance()),
+          mayLeave_(chance_.Int(1, kSpellsToOneThatMayLeave) == 1),
+          absorbed_(!mayLeave_ && chance_.Int(0, 1) == 0) {}
+
+    void Move() {
+        static constexpr std::pair<int, void (Monkey::*)()> kHabitsInPercent[] = {
+            {26, &Monkey::Tap},
+            {15, &Monkey::TapAgainAndAgain},
+            {5, &Monkey::TapWithinOneFrame},
+            {24, &Monkey::Drag},
+            {6, &Monkey::Scrub},
+            {3, &Monkey::PressBack},
+            {3, &Monkey::UseMenu},
+            {8, &Monkey::DisturbedDrag},
+            {9, &Monkey::Stare},
+            {1, &Monkey::CloseWindow}};
+        int draw = chance_.Int(1, 100);
+        for (const auto& [percent, habit] : kHabitsInPercent) {
+            draw -= percent;
+            if (draw <= 0) return (this->*habit)();
+        }
     }
-    return PointIn({Vec2{0}, Screen::Size()}, chance);
-}
 
-void Tap(Player& player) {
-    player.Tap(SomePlace(player));
-}
-
-void TapAgainAndAgain(Player& player) {
-    const Vec2 place = SomePlace(player);
-    for (int taps = player.Chance().Int(2, 6); taps > 0; --taps) {
-        player.Tap(place);
-        player.Wait(player.Chance().Float(0, 0.15f));
+private:
+    /// Mostly on something that would answer, since most of the screen would not.
+    Vec2 SomePlace() {
+        std::vector<PlacedGraphic> graphics;
+        if (chance_.Int(1, 4) > 1) CollectBackToFront(Purpose::Touching, graphics);
+        for (int tries = 0;; ++tries) {
+            const bool aiming = !graphics.empty() && tries < kAimingTries;
+            const Vec2 pixel =
+                PointIn(aiming ? Sight::ScreenRect(*graphics[chance_.Index(graphics.size())].object)
+                               : Rect{Vec2{0}, Screen::Size()},
+                        chance_);
+            const Ref<SceneObject> target = Pointer::PressTargetAt(pixel);
+            if (!Sight::IsOnScreen(pixel) || (aiming && !target)) continue;
+            if (mayLeave_ || !target || std::ranges::count(kWaysOut, target->name) == 0) return pixel;
+        }
     }
-}
 
-void TapWithinOneFrame(Player& player) {
-    for (int taps = 0; taps < 2; ++taps) {
-        Input::FeedDown(SomePlace(player));
-        Input::FeedUp();
+    void Tap() { player_.Tap(SomePlace()); }
+
+    void TapAgainAndAgain() {
+        const Vec2 place = SomePlace();
+        for (int taps = chance_.Int(2, 6); taps > 0; --taps) {
+            player_.Tap(place);
+            player_.Wait(chance_.Float(0, 0.15f));
+        }
     }
-    player.Wait(0.1);
-}
 
-void BeginDrag(Player& player) {
-    const Vec2 from = SomePlace(player);
-    const Vec2 to = SomePlace(player);
-    const float share = std::min(player.Chance().Float(0.1f, 2), 1.0f);
-    player.Down(from);
-    player.MoveTo(glm::mix(from, to, share), player.Chance().Float(0.02f, 0.6f));
-}
-
-void Drag(Player& player) {
-    BeginDrag(player);
-    player.Up();
-}
-
-void Scrub(Player& player) {
-    BeginDrag(player);
-    const float radius = player.Chance().Float(20, 150);
-    player.Circle(Input::PointerPosition(), radius, player.Chance().Float(0.3f, 2));
-    player.Up();
-}
-
-void PressBack(Player& player) {
-    player.Press(Key::Back);
-}
-
-void DisturbedDrag(Player& player) {
-    constexpr std::int64_t kOtherFinger = 1;
-    BeginDrag(player);
-    switch (player.Chance().Int(0, 2)) {
-        case 0: PressBack(player); break;
-        case 1: Input::FeedFocusLost(); break;
-        default: Input::FeedDown(SomePlace(player), kOtherFinger); break;
+    void TapWithinOneFrame() {
+        for (int taps = 0; taps < 2; ++taps) {
+            Input::FeedDown(SomePlace());
+            Input::FeedUp();
+        }
+        player_.Wait(0.1);
     }
-    player.MoveTo(SomePlace(player));
-    Input::FeedUp(kOtherFinger);
-    player.Up();
-}
 
-void Stare(Player& player) {
-    player.Wait(player.Chance().Float(0.1f, 3));
-}
+    void BeginDrag() {
+        const Vec2 from = SomePlace();
+        const Vec2 to = SomePlace();
+        const float share = std::min(chance_.Float(0.1f, 2), 1.0f);
+        player_.Down(from);
+        player_.MoveTo(glm::mix(from, to, share), chance_.Float(0.02f, 0.6f));
+    }
 
-/// Wild moves alone would seldom get past a scene's first step.
+    void Drag() {
+        BeginDrag();
+        player_.Up();
+    }
+
+    void Scrub() {
+        BeginDrag();
+        const float radius = chance_.Float(20, 150);
+        player_.Circle(Input::PointerPosition(), radius, chance_.Float(0.3f, 2));
+        player_.Up();
+    }
+
+    void PressBack() {
+        if (absorbed_) return;
+        const auto key = Sight::Find<BackBtnAction>();
+        if (mayLeave_ || !key || key->backActionType != BackActionType::BackToStart) player_.Press(Key::Back);
+    }
+
+    void UseMenu() {
+        if (absorbed_) return;
+        player_.TryTap("Menu/OpenBtn");
+        player_.Wait(chance_.Float(0, 0.8f));
+        player_.TryTap(mayLeave_ && chance_.Int(0, 1) == 0 ? "Menu/HomeBtn" : "Menu/MapBtn");
+    }
+
+    void DisturbedDrag() {
+        constexpr std::int64_t kOtherFinger = 1;
+        BeginDrag();
+        switch (chance_.Int(0, 2)) {
+            case 0: PressBack(); break;
+            case 1: player_.DisturbWindow(); break;
+            default: Input::FeedDown(SomePlace(), kOtherFinger); break;
+        }
+        player_.MoveTo(SomePlace());
+        Input::FeedUp(kOtherFinger);
+        player_.Up();
+    }
+
+    void Stare() { player_.Wait(chance_.Float(0.1f, 3)); }
+
+    void CloseWindow() {
+        if (mayLeave_) player_.Restart();
+    }
+
+    Player& player_;
+    Random& chance_;
+    bool mayLeave_;
+    bool absorbed_;  ///< Keeps off the back key and the menu, which would end most visits within seconds.
+};
+
+/// Half the time it stops as the next scene opens, so that the short scenes get their share.
 void BehaveForAWhile(Player& player) {
-    int moves = player.Chance().Int(1, 12);
-    player.PlayUntil([&] { return moves-- == 0; });
+    const double end = player.Seconds() + player.Chance().Float(0, kLongestCalm);
+    player.PlayUntil([&] { return player.Seconds() >= end; });
+    if (player.Chance().Int(0, 1) == 0) return;
+    const std::size_t visits = player.Visited().size();
+    player.PlayUntil(
+        [&] { return player.Visited().size() > visits || player.Seconds() >= end + kLongestCalm; });
 }
 
-struct Habit {
-    int weight;
-    void (*act)(Player&);
-};
-
-constexpr Habit kHabits[] = {
-    {30, Tap},
-    {14, TapAgainAndAgain},
-    {4, TapWithinOneFrame},
-    {22, Drag},
-    {6, Scrub},
-    {3, PressBack},
-    {4, DisturbedDrag},
-    {9, Stare},
-    {8, BehaveForAWhile},
-};
+std::string Whereabouts() {
+    using Day = SupermarketGameManager;
+    const std::string scene = Scene::Name();
+    const Ref<Day> day = Day::mInstance();
+    if (!day || scene == "Loading" || scene == "Start") return scene;
+    if (day->currentPartIndex >= Day::kSummary) return scene + " evening";
+    if (day->currentPartIndex < Day::kTrading) return scene + " QingJie";
+    return scene + (day->customerActionType < Day::CustomerActionTypeEnum::BuHuo ? " GouWu" : " BuHuo");
+}
 
 }  // namespace
 
-void MakeWildMove(Player& player) {
-    int total = 0;
-    for (const Habit& habit : kHabits) total += habit.weight;
-    int draw = player.Chance().Int(1, total);
-    for (const Habit& habit : kHabits) {
-        draw -= habit.weight;
-        if (draw <= 0) return habit.act(player);
+Case SomeSavedGame(std::uint32_t seed) {
+    Random chance(seed);
+    if (chance.Int(0, 3) == 0) return {};
+    Case saved{.prefs = {{"goldCoin", chance.Int(0, 1500)}, {"tianShu", chance.Int(1, 30)}}};
+    for (const Section& section : Section::All())
+        saved.prefs.emplace(section.levelKey, chance.Int(0, Section::kTopLevel));
+    return saved;
+}
+
+void GoWild(Player& player, double seconds, TimeSpent& spent) {
+    while (seconds > 0) {
+        Monkey monkey(player);
+        // The hall comes between any two scenes, and would otherwise get most of the time.
+        const float longest = Scene::Name() == "Map" ? kLongestSpell / 3 : kLongestSpell;
+        for (const double end = player.Seconds() + player.Chance().Float(1, longest);
+             player.Seconds() < end;) {
+            double& here = spent[Whereabouts()];
+            const double start = player.Seconds();
+            monkey.Move();
+            here += player.Seconds() - start;
+            seconds -= player.Seconds() - start;
+        }
+        BehaveForAWhile(player);
     }
 }
 

@@ -25,6 +25,9 @@ struct Case {
     Videos videos = Videos::ByChance;
 };
 
+/// The label of the case in which the player does everything that a day asks for.
+inline constexpr char kWholeDay[] = "whole-day";
+
 /// How to play a scene.
 struct Play {
     /// Empty for something that can come up over any scene, which then needs `when`.

@@ -41,6 +41,17 @@ void Player::Restart() {
     Frame();
 }
 
+void Player::DisturbWindow() {
+    constexpr glm::ivec2 kSizes[] = {{1280, 720},  {1024, 768}, {1680, 720},
+                                     {1920, 1080}, {640, 360},  {720, 1000}};
+    if (chance_.Int(0, 1) == 0) return Input::FeedFocusLost();
+    Screen::Resize(kSizes[chance_.Index(std::size(kSizes))]);
+}
+
+double Player::Seconds() const {
+    return run_.Seconds();
+}
+
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& holds, double seconds) {
     if (!WaitFor(holds, seconds)) throw Stuck(Format("waited {} s for {}", seconds, what));
 }
@@ -90,6 +101,7 @@ void Player::PlayUntil(const std::function<bool()>& done) {
 void Player::Frame() {
     run_.Frame();
     run_.sounds.clear();
+    if (run_.GetSettings().disturb) DisturbSomeDrags();
     // A child who closes the game opens it again.
     const bool restarted = App::HasQuit();
     if (restarted) run_.Restart();
@@ -109,6 +121,15 @@ void Player::Frame() {
     if (!inMove_) return;
     if (loading_ || restarted) throw SceneIsChanging{};
     if (run_.Seconds() - lastProgress_ > kPatience) throw Stuck(Format("no progress for {} s", kPatience));
+}
+
+void Player::DisturbSomeDrags() {
+    if (Input::PointerWentDown() && chance_.Int(1, 3) == 1)
+        disturbanceAt_ = Seconds() + chance_.Float(0.1f, 0.45f);
+    if (!Input::PointerHeld()) disturbanceAt_.reset();
+    if (!disturbanceAt_ || Seconds() < *disturbanceAt_) return;
+    disturbanceAt_.reset();
+    DisturbWindow();
 }
 
 void Player::MakeMove() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,7 @@ struct Tally {
     int customers = 0;
     std::set<std::string> cleaning;  ///< The morning tasks met.
     int gold = 0;
+    std::optional<std::int64_t> worth;  ///< The saved coins, with the price of all that they have bought.
 };
 
 /// Plays the game: it may look at anything, but acts only through the pointer and the keys.
@@ -46,6 +48,8 @@ public:
 
     /// Closes the window and opens the game again, at the title. It cuts the move short.
     void Restart();
+    /// Gives the window another size, or takes the focus from it.
+    void DisturbWindow();
 
     /// Runs frames until `holds`. Throws `Stuck`, naming `what` it waited for, after `seconds`.
     void WaitUntil(std::string_view what, const std::function<bool()>& holds, double seconds = 20);
@@ -60,6 +64,8 @@ public:
     /// Under `playtest bench`, the frames of `gesture` also make up a row of that name.
     void Timed(const std::string& row, const std::function<void()>& gesture);
 
+    /// Game seconds since the run began, restarts included.
+    double Seconds() const;
     /// The case being played; an empty one in `days` and `monkey`.
     const Case& CurrentCase() const { return case_; }
     /// The scenes visited so far, without the loading scene; the last is the open one.
@@ -75,6 +81,7 @@ public:
 
 private:
     void Frame();
+    void DisturbSomeDrags();
     void MakeMove();
     void NoteProgress();
     const Play& ChoosePlay();
@@ -86,6 +93,7 @@ private:
     std::set<std::string> onThisVisit_;
     bool loading_ = false;
     bool inMove_ = false;
+    std::optional<double> disturbanceAt_;
     int countedSoFar_ = 0;
     double lastProgress_ = 0;
 };

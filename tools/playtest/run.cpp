@@ -89,7 +89,7 @@ void Run::Frame() {
     if (settings_.timings) {
         TimedFrame(*settings_.timings);
     } else {
-        app_->Frame(kFrameTime);
+        app_->Frame(1 / settings_.frameRate);
     }
 }
 
@@ -118,7 +118,7 @@ void Run::Launch() {
 void Run::TimedFrame(Timings& timings) {
     const std::string scene = Scene::Name();
     const Stopwatch stopwatch;
-    app_->Frame(kFrameTime);
+    app_->Frame(1 / settings_.frameRate);
     Display::Build();
     const double time = stopwatch.Milliseconds();
     if (scene != Scene::Name()) return timings["load"].push_back(time);

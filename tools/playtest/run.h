@@ -35,6 +35,8 @@ void SaveScreenshot(const std::filesystem::path& file);
 struct Settings {
     desktop::Options options;
     std::string language;  ///< By its English name; empty for the system's.
+    double frameRate = 60;
+    bool disturb = false;  ///< One drag in three meets a resize or a loss of focus.
     Album* album = nullptr;
     Timings* timings = nullptr;  ///< When set, each frame also builds its draw list, and is timed.
 };
@@ -42,15 +44,13 @@ struct Settings {
 /// The real game on real preferences, with no window or sound, at a fixed frame rate.
 class Run {
 public:
-    static constexpr double kFrameTime = 1.0 / 60;
-
     explicit Run(Settings settings, const Case& start = {});
 
     void Frame();
     /// Ends the run and starts another at the title, on the same saved game.
     void Restart();
 
-    double Seconds() const { return static_cast<double>(frames_) * kFrameTime; }
+    double Seconds() const { return static_cast<double>(frames_) / settings_.frameRate; }
     const Settings& GetSettings() const { return settings_; }
 
     std::vector<std::string> errors;

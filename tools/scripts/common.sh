@@ -2,6 +2,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
+# is_installed PACKAGE[:ARCHITECTURE]: a copy for another architecture does not count.
+is_installed() {
+    local wanted="all|$(dpkg --print-architecture)"
+    [[ $1 != *:* ]] || wanted=${1#*:}
+    [[ $(dpkg-query --show --showformat '${db:Status-Abbrev}${Architecture};' "$1" 2>/dev/null) =~ [ih]i.($wanted)\; ]]
+}
+
 # install_packages SECTION...: installs whatever is missing from those sections of packages.txt.
 install_packages() {
     local package missing=() as_root=()
@@ -12,12 +19,12 @@ install_packages() {
     for package in $(awk -v wanted=" $* " '
         /^\[/ { taken = index(wanted, " " substr($1, 2, length($1) - 2) " "); next }
         taken && !/^#/' "$root/tools/scripts/packages.txt"); do
-        [[ $(dpkg-query --show --showformat '${db:Status-Abbrev}' "$package" 2>/dev/null) == *[ih]i* ]] ||
-            missing+=("$package")
+        is_installed "$package" || missing+=("$package")
     done
     ((${#missing[@]} > 0)) || return 0
     echo "Installing ${missing[*]}" >&2
     ((EUID == 0)) || as_root=(sudo)
+    [[ ${missing[*]} != *:arm64* ]] || "${as_root[@]}" dpkg --add-architecture arm64
     "${as_root[@]}" apt-get update -qq >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -qq --no-install-recommends "${missing[@]}" >&2

@@ -94,6 +94,20 @@ TEST_F(DragItemTest, IsCarriedInFrontAndSlidesHomeWhenLetGoEarly) {
     EXPECT_EQ(finished, 0);
 }
 
+TEST_F(DragItemTest, AResizeKeepsItUnderTheFingerAndALossOfFocusSendsItHome) {
+    BuildWith(1, [&] { holder.Pinned(content::edge::kLeft, 240, 0); });
+    Carry(kNowhere);
+    Screen::Resize({2520, 1080});
+    finger.MoveTo(kNowhere);
+    EXPECT_TRUE(Near(Spot(piece).Pixel(), kNowhere, 0.01f));
+
+    Input::FeedFocusLost();
+    finger.MoveTo(targets[0]);
+    Run(0.25);
+    ExpectAtRest();
+    EXPECT_EQ(finished, 0);
+}
+
 TEST_F(DragItemTest, VisitsItsTargetsInOneDragAndThenFinishes) {
     BuildWith(2);
     Carry(targets[1]);

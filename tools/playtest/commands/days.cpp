@@ -9,24 +9,26 @@ namespace {
 /// A player who only goes round in circles still changes scene, which counts as progress.
 constexpr double kLongestDay = 2 * 60 * 60;
 
-void FinishDay(Player& player, const Run& run) {
+void FinishDay(Player& player) {
     const int day = player.tally.days;
-    const double end = run.Seconds() + kLongestDay;
+    const double end = player.Seconds() + kLongestDay;
     player.PlayUntil([&] {
-        if (run.Seconds() > end) throw Stuck("the day does not end");
+        if (player.Seconds() > end) throw Stuck("the day does not end");
         return player.tally.days > day;
     });
 }
 
-bool PlayAndReport(const Settings& settings, const std::function<void(Player&, const Run&)>& play) {
+/// `play` may put more into the line.
+bool PlayAndReport(const Settings& settings, const Case& start,
+                   const std::function<void(Player&, Json&)>& play) {
     const Stopwatch stopwatch;
-    Run run(settings);
+    Run run(settings, start);
     Player player(run);
-    std::string stuck;
+    Json more = Json::object();
     try {
-        play(player, run);
+        play(player, more);
     } catch (const Stuck& failure) {
-        stuck = failure.what();
+        more["stuck"] = failure.what();
     }
     const Tally& tally = player.tally;
     Json line{{"days", tally.days},
@@ -37,23 +39,27 @@ bool PlayAndReport(const Settings& settings, const std::function<void(Player&, c
               {"errors", run.errors.size()},
               {"game_seconds", Rounded(run.Seconds())},
               {"wall_seconds", Rounded(stopwatch.Seconds())}};
-    if (!stuck.empty()) line["stuck"] = stuck;
+    line.update(more);
     PrintLine(line);
-    return stuck.empty() && run.errors.empty();
+    return !line.contains("stuck") && run.errors.empty();
 }
 
 }  // namespace
 
 bool PlayDays(const Settings& settings, int days) {
-    return PlayAndReport(settings, [days](Player& player, const Run& run) {
-        while (player.tally.days < days) FinishDay(player, run);
+    return PlayAndReport(settings, {}, [days](Player& player, Json&) {
+        while (player.tally.days < days) FinishDay(player);
     });
 }
 
 bool PlayMonkey(const Settings& settings, double minutes) {
-    return PlayAndReport(settings, [minutes](Player& player, const Run& run) {
-        while (run.Seconds() < minutes * 60) MakeWildMove(player);
-        FinishDay(player, run);
+    const desktop::Options& options = settings.options;
+    const Case start = options.dataFolder.empty() ? SomeSavedGame(options.seed.value_or(0)) : Case{};
+    return PlayAndReport(settings, start, [minutes](Player& player, Json& line) {
+        TimeSpent spent;
+        GoWild(player, minutes * 60, spent);
+        for (const auto& [place, seconds] : spent) line["wild_seconds"][place] = std::lround(seconds);
+        FinishDay(player);
     });
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/content.h"
 #include "playtest/commands/commands.h"
 #include "playtest/commands/report.h"
 #include "playtest/player.h"
@@ -56,6 +57,20 @@ bool PlayCases(const Settings& settings, const std::string& only,
     return allWell && played > 0;
 }
 
+bool EverySceneHasACase() {
+    bool all = true;
+    const Catalog catalog = content::MakeCatalog();
+    for (const SceneRecipe& scene : catalog.scenes) {
+        const auto playsIt = [&](const Play& play) {
+            return play.scene == scene.name && !play.cases.empty();
+        };
+        if (std::ranges::any_of(AllPlays(), playsIt)) continue;
+        PrintLine({{"scene", scene.name}, {"finished", false}, {"errors", 0}, {"stuck", "it has no case"}});
+        all = false;
+    }
+    return all;
+}
+
 double Percentile(const std::vector<double>& sorted, double share) {
     return Rounded(
         sorted[static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size()))) - 1]);
@@ -64,7 +79,8 @@ double Percentile(const std::vector<double>& sorted, double share) {
 }  // namespace
 
 bool PlayScenes(const Settings& settings, const std::string& only) {
-    return PlayCases(settings, only, PrintLine);
+    const bool covered = !only.empty() || !settings.options.scene.empty() || EverySceneHasACase();
+    return PlayCases(settings, only, PrintLine) && covered;
 }
 
 bool Bench(Settings settings, const std::string& only) {

@@ -17,7 +17,6 @@ using Day = SupermarketGameManager;
 using Hall = SupermarketDisplayCtrl;
 
 constexpr int kDaysBetweenOutfits = 3;
-constexpr char kWholeDay[] = "whole-day";
 
 /// Taps the button if it can, after a picture of the hall once everything has arrived.
 bool Press(Player& player, Ref<SceneObject> button, const std::string& stage) {
@@ -154,53 +153,22 @@ void Move(Player& player) {
     }
 }
 
-/// The player's own books, and what the last frame in the hall showed.
-struct Books {
+/// What the last frame in the hall showed.
+struct LastSeen {
     Ref<Day> day;
     int customersLeft = 0;
-    int balance = 0;
     bool settled = false;
-    int served = 0;
-    int takings = 0;
-    int restocking = 0;
 };
-
-void NoteDeparture(Books& books, const Day& day) {
-    ++books.served;
-    for (const ShoppingItemInfo& taken : day.allShoppingItems) {
-        books.takings += taken.num * ShoppingItemInfo::GetPrice(taken.itemName);
-        books.restocking += taken.num * ShoppingItemInfo::GetPurchasePrice(taken.itemName);
-    }
-}
-
-/// Compares the settlement with the price table. Only a steady player is sure to restock all that was sold.
-void Audit(const Books& books, const Day& day, bool steady) {
-    if (books.served < day.customersNumMax) return;  // The run began in the middle of this day.
-    const int cost = steady ? books.restocking : std::min(books.restocking, day.ReplenishmentGoldCoins);
-    const int paidOut = day.goldCoin - books.balance + cost;
-    if (paidOut == books.takings || (!steady && paidOut == 2 * books.takings)) return;
-    Log::Error(Format("takings of {} less restocking of {} took the balance from {} to {}", books.takings,
-                      cost, books.balance, day.goldCoin));
-}
 
 void Watch(Player& player) {
     const Ref<Day> day = Day::Instance();
     if (!day) return;
-    Books& books = RunState<Books>();
-    if (books.day != day) {
-        books = {.day = day};
-    } else if (books.settled && !day->IsSettled()) {
-        ++player.tally.days;  // The warehouse has begun the next.
-        books = {.day = day};
-    } else if (!books.settled && day->IsSettled()) {
-        Audit(books, *day, player.CurrentCase().label == kWholeDay);
-    } else if (day->customersNum < books.customersLeft) {
-        ++player.tally.customers;
-        NoteDeparture(books, *day);
+    const LastSeen last = std::exchange(RunState<LastSeen>(), {day, day->customersNum, day->IsSettled()});
+    if (last.day == day) {
+        if (last.settled && !day->IsSettled()) ++player.tally.days;  // The warehouse has begun the next.
+        if (day->customersNum < last.customersLeft) ++player.tally.customers;
     }
-    books.customersLeft = day->customersNum;
-    books.balance = player.tally.gold = day->goldCoin;
-    books.settled = day->IsSettled();
+    player.tally.gold = day->goldCoin;
     for (const CleaningTask& task : CleaningTask::All()) {
         if (*day.*task.isDue) player.tally.cleaning.emplace(task.key);
     }
@@ -271,6 +239,7 @@ const Registration kHall(Play{
               GoingHome("leave", "Start"),
               Evening("settle", 1),
               Evening("double", 2),
+              {.label = "wrong-types", .prefs = {{"goldCoin", "lots"}, {"tianShu", 2.5f}}},
               {.label = kWholeDay, .finished = [](Player& player) { return player.tally.days == 1; }}}});
 
 }  // namespace

@@ -1,0 +1,117 @@
+// The player's own books. After every frame, in every scene, each coin must be accounted for. What is saved
+// is checked too, and since a frame's changes are saved together, that is what a kill would leave behind.
+
+#include <algorithm>
+
+#include "content/adverts/advert_card.h"
+#include "content/kit/shopkeeper.h"
+#include "game/day/sections.h"
+#include "playtest/player.h"
+
+namespace shop::playtest {
+namespace {
+
+using Day = SupermarketGameManager;
+using Coins = std::int64_t;
+
+constexpr int kStartingGold = 100;
+
+/// One day, as of the last frame.
+struct Books {
+    Ref<Day> day;
+    int customersLeft = 0;
+    int takings = 0;
+    bool settled = false;
+    bool atTheTill = false;
+    bool customerPaid = false;
+    bool videoShown = false;
+    Coins restockingDue = 0;  ///< For all that has been sold.
+};
+
+int SavedGold() {
+    return Prefs::GetInt("goldCoin", kStartingGold);
+}
+
+/// The saved balance, and the price of every saved upgrade and garment.
+Coins SavedWorth() {
+    Coins worth = SavedGold();
+    for (const Section& section : Section::All()) {
+        const int level = std::min(Prefs::GetInt(section.levelKey), Section::kTopLevel);
+        for (int step = 0; step < level; ++step) worth += section.upgradeCosts[step];
+    }
+    const std::string bought = Prefs::GetText("dressUpSaveKey");
+    if (bought.empty()) return worth;
+    for (const auto& kind : content::GarmentKinds()) {
+        for (const auto& garment : kind.garments) {
+            if (garment.price > 0 && bought.find(kind.name + '/' + garment.name + ',') != std::string::npos)
+                worth += garment.price;
+        }
+    }
+    return worth;
+}
+
+Coins BasketAt(const Day& day, int (*priceOf)(std::string_view)) {
+    Coins sum = 0;
+    for (const ShoppingItemInfo& taken : day.allShoppingItems) sum += taken.num * priceOf(taken.itemName);
+    return sum;
+}
+
+/// A run may begin in the middle of a day, and what went before is taken on trust.
+Books Open(Ref<Day> day) {
+    const bool restocking = day->customerActionType == Day::CustomerActionTypeEnum::BuHuo;
+    return {.day = day,
+            .customersLeft = day->customersNum,
+            .takings = day->EarnGoldCoins,
+            .settled = day->IsSettled(),
+            .restockingDue = day->ReplenishmentGoldCoins +
+                             (restocking ? BasketAt(*day, ShoppingItemInfo::GetPurchasePrice) : 0)};
+}
+
+void AuditCustomer(Books& books, const Day& day) {
+    if (const int paid = day.EarnGoldCoins - std::exchange(books.takings, day.EarnGoldCoins)) {
+        const Coins due =
+            books.atTheTill && !books.customerPaid ? BasketAt(day, ShoppingItemInfo::GetPrice) : 0;
+        if (paid != due) Log::Error(Format("a customer who owed {} paid {}", due, paid));
+        books.customerPaid = true;
+    }
+    if (day.customersNum < std::exchange(books.customersLeft, day.customersNum)) {
+        if (!std::exchange(books.customerPaid, false) && !day.allShoppingItems.empty())
+            Log::Error("a customer left without paying");
+        books.restockingDue += BasketAt(day, ShoppingItemInfo::GetPurchasePrice);
+    }
+    books.atTheTill = day.customerActionType == Day::CustomerActionTypeEnum::FuZhang;
+}
+
+/// What the day's settlement may add to the balance, given what it seems to have added.
+Coins Settlement(const Books& books, const Day& day, Coins added, bool restocksAll) {
+    const Coins cost = day.ReplenishmentGoldCoins;
+    if (cost > books.restockingDue || (restocksAll && cost != books.restockingDue))
+        Log::Error(Format("restocking goods worth {} cost {}", books.restockingDue, cost));
+    const Coins plain = day.EarnGoldCoins - cost;
+    return books.videoShown && added == plain + day.EarnGoldCoins ? added : plain;
+}
+
+void Watch(Player& player) {
+    const Coins worth = SavedWorth();
+    Coins expected = std::exchange(player.tally.worth, worth).value_or(worth);
+    if (const Ref<Day> day = Day::mInstance()) {
+        Books& books = RunState<Books>();
+        if (books.day != day || (books.settled && !day->IsSettled())) books = Open(day);
+        AuditCustomer(books, *day);
+        if (day->currentPartIndex == Day::kSummary && !books.videoShown) {
+            const auto advert = player.Find<content::AdvertCard>();
+            books.videoShown = advert && advert->Object()->name == "RewardVideo";
+        }
+        if (!std::exchange(books.settled, day->IsSettled()) && books.settled)
+            expected += Settlement(books, *day, worth - expected, player.CurrentCase().label == kWholeDay);
+        if (day->goldCoin != SavedGold() && player.Once("unsaved balance"))
+            Log::Error(Format("the balance is {}, but {} is saved", day->goldCoin, SavedGold()));
+    }
+    if (worth != expected)
+        Log::Error(Format("the saved coins and purchases come to {} instead of {}", worth, expected));
+}
+
+const Registration kBooks(Play{.watch = Watch, .cases = {}});
+
+}  // namespace
+}  // namespace shop::playtest
