@@ -100,6 +100,27 @@ PrefValues ReadAll(sqlite3* database) {
     return values;
 }
 
+PrefValues ReadInPlace(const fs::path& file) {
+    return ReadAll(Open(file, SQLITE_OPEN_READONLY).get());
+}
+
+/// Even a reader makes files beside a database with a write-ahead log, which it cannot do everywhere.
+PrefValues ReadCopy(const fs::path& file) {
+    const TemporaryFolder folder;
+    const fs::path copy = folder.Path() / file.filename();
+    std::error_code absent;
+    fs::copy_file(file, copy);
+    fs::copy_file(file.string() + "-wal", copy.string() + "-wal", absent);
+    return ReadAll(Open(copy, SQLITE_OPEN_READWRITE).get());
+}
+
+/// Needs no room on any disk, but misses what a killed game left in its log.
+PrefValues ReadWithoutLog(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char byte : file.string()) uri += Format("%{:02x}", byte);
+    return ReadAll(Open(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get());
+}
+
 void Write(sqlite3* database, const std::string& key, const std::optional<PrefValue>& value) {
     Statement statement(
         database, value ? "REPLACE INTO prefs(key, value) VALUES(?, ?)" : "DELETE FROM prefs WHERE key = ?");
@@ -174,21 +195,14 @@ PrefValues SqlitePrefs::OpenForWriting() {
 }
 
 PrefValues SqlitePrefs::ReadWithoutWriting() const {
-    try {
-        return ReadAll(Open(file_, SQLITE_OPEN_READONLY).get());
-    } catch (const Failure&) {
-        // Even a reader makes files beside a database with a write-ahead log. Where it cannot, read a copy.
+    for (const auto read : {ReadInPlace, ReadCopy, ReadWithoutLog}) {
         try {
-            const TemporaryFolder folder;
-            const fs::path copy = folder.Path() / file_.filename();
-            std::error_code absent;
-            fs::copy_file(file_, copy);
-            fs::copy_file(file_.string() + "-wal", copy.string() + "-wal", absent);
-            return ReadAll(Open(copy, SQLITE_OPEN_READWRITE).get());
+            return read(file_);
         } catch (const std::runtime_error&) {
-            return {};
+            continue;
         }
     }
+    return {};
 }
 
 void SqlitePrefs::SetAside() {
