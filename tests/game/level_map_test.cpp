@@ -1,8 +1,11 @@
 #include "game/level_map/level_map.h"
 
+#include "content/content.h"
 #include "foundation/saving/player_save_data.h"
 #include "game/level_map/coin_counters.h"
+#include "game/level_map/fairground_exit.h"
 #include "support/game_test.h"
+#include "ui/victory/victory_view.h"
 
 namespace shop {
 namespace {
@@ -18,9 +21,37 @@ protected:
     Ref<MapSceneTemplate> map;
 };
 
-TEST_F(LevelMapTest, EveryLevelOfTheFairgroundHasAScene) {
+TEST_F(LevelMapTest, TheTentsAreTheGamesThatLeadBackToTheFairground) {
+    std::vector<std::string> sideGames;
+    for (const auto& scene : Catalog::Current().scenes) {
+        content::OpenFirstScene(scene.name, "");
+        const Ref<VictoryView> victory = Scene::Find<VictoryView>();
+        if (victory) {
+            EXPECT_EQ(victory->nextSceneName, "LevelMap") << scene.name;
+        }
+        if (Scene::Find<FairgroundExit>()) sideGames.push_back(scene.name);
+    }
     OpenMap();
-    for (const std::string& name : map->sceneNames) EXPECT_TRUE(Catalog::Current().FindScene(name)) << name;
+    std::ranges::sort(sideGames);
+    std::ranges::sort(map->sceneNames);
+    EXPECT_EQ(map->sceneNames, sideGames);
+}
+
+TEST_F(LevelMapTest, ASideGameIsLeftByTheBackKeyOrTheMenu) {
+    for (const bool byKey : {true, false}) {
+        SceneLoader::Open("Scissors");
+        Run(1);
+        if (byKey) {
+            finger.Press(Key::Back);
+        } else {
+            const Ref<SceneObject> menu = Scene::Find<FairgroundExit>()->Object();
+            finger.Tap(menu->Find("OpenBtn"));
+            Run(1);
+            finger.Tap(menu->Find("FairgroundBtn"));
+        }
+        Run(3);
+        EXPECT_EQ(Scene::Name(), "LevelMap") << byKey;
+    }
 }
 
 TEST_F(LevelMapTest, OnlyTheFirstOpenLevelChosenCounts) {

@@ -6,6 +6,7 @@
 #include "foundation/scene_change.h"
 #include "foundation/sound/sound_controls.h"
 #include "game/day/takings_guard.h"
+#include "game/level_map/fairground_exit.h"
 
 namespace shop::content {
 namespace {
@@ -53,6 +54,16 @@ Ref<TakingsGuard> AddLeaveCard(Node canvas, Ref<ButtonPackage> menu) {
     return guard;
 }
 
+Node InMenuCorner(Node node) {
+    return node.Pinned(edge::kTopLeft, 76, -70).Sorted(order::kControls);
+}
+
+/// `holder` listens for the back key, so it must stay active.
+Node AddFairgroundButton(Node holder) {
+    return OnTap(AddRoundButton(holder, "FairgroundBtn", "games"),
+                 {holder.Add<FairgroundExit>(), &FairgroundExit::Leave});
+}
+
 }  // namespace
 
 Ref<ProgressBar> AddProgressBar(Node canvas) {
@@ -74,7 +85,7 @@ Ref<ProgressBar> AddProgressBar(Node canvas) {
 }
 
 Ref<ButtonPackage> AddMenu(Node canvas, MenuExits exits) {
-    const Node root = canvas.Child("Menu").Pinned(edge::kTopLeft, 76, -70).Sorted(order::kControls);
+    const Node root = InMenuCorner(canvas.Child("Menu"));
     root.Add<SceneChangeCtrl>();
     const Ref<ViewItemDisplay> display = MakePopUp(root);
     display->HideAtStart = false;
@@ -85,12 +96,17 @@ Ref<ButtonPackage> AddMenu(Node canvas, MenuExits exits) {
     int slot = 1;
     if (exits == MenuExits::HallAndTitle)
         menu->mapBtn = Entry(AddRoundButton(root, "MapBtn", "shop"), slot++);
+    if (exits == MenuExits::FairgroundAndTitle) Entry(AddFairgroundButton(root), slot++);
     const Node home = AddRoundButton(root, "HomeBtn", "home", ButtonColor::Sky);
     Entry(OnTap(home, {AddLeaveCard(canvas, menu), &TakingsGuard::GoHome}), slot++);
     Entry(AddMusicButton(root), slot);
     menu->settingBtn = Entry(AddRoundButton(root, "OpenBtn", "menu", ButtonColor::Orange), 0, false);
     menu->cancelBtn = Entry(AddRoundButton(root, "CloseBtn", "close", ButtonColor::Tomato), 0);
     return menu;
+}
+
+void AddLoneFairgroundButton(Node canvas) {
+    AddFairgroundButton(InMenuCorner(canvas.Child("WayOut")));
 }
 
 Node AddBackKey(BackActionType action) {

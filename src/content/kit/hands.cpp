@@ -2,16 +2,21 @@
 
 #include "content/kit/buttons.h"
 #include "content/kit/feedback.h"
+#include "interaction/probes/touch_reporters.h"
 #include "ui/animation/looping_anims.h"
+#include "ui/animation/move_path.h"
 
 namespace shop::content {
 namespace {
 
 constexpr float kDegreesATenth = 24;
 constexpr Vec2 kTapLift{10, -18};
+constexpr Vec2 kFingertip{0.355f, 0.95f};  ///< In the hand's pictures.
+constexpr float kSlideSpeed = 300;
+constexpr float kSlidePause = 0.4f;  ///< At either end.
 
 Node AddHand(Node parent) {
-    return parent.Art("Hand", "ui/hand").Pivot(0.355f, 0.95f).Scaled(0.75f).Turned(20);
+    return parent.Art("Hand", "ui/hand").Pivot(kFingertip.x, kFingertip.y).Scaled(0.75f).Turned(20);
 }
 
 Node Spinning(Node node, float degrees) {
@@ -53,6 +58,30 @@ Node AddMovingHand(Node parent, Vec2 from, Vec2 to) {
     move->AnchorPos2 = from;
     move->timeMin = move->timeMax = 0.4f;
     return hand;
+}
+
+void AddSlidingHand(Node parent, const std::vector<Vec2>& points) {
+    const Node hint = parent.Child("Hint");
+    const Node hand =
+        hint.Art("Hand", "ui/hand_press").Pivot(kFingertip.x, kFingertip.y).Scaled(0.8f).At(points.front());
+    const Ref<UIMovePath> path = hand.Add<UIMovePath>();
+    path->UniformSpeed = false;
+    path->loopRound = -1;
+    path->autoStart = true;
+    const auto reach = [&](Vec2 point, float seconds) {
+        path->posArray.push_back(hint.Child("Waypoint").At(point));
+        path->timeArray.push_back(seconds);
+    };
+    reach(points.front(), 0);
+    reach(points.front(), kSlidePause);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        reach(points[i], glm::distance(points[i - 1], points[i]) / kSlideSpeed);
+    }
+    reach(points.back(), kSlidePause);
+
+    const Ref<ShowWhenUnTouch> shy = hint.Add<ShowWhenUnTouch>();
+    shy->targetGO = hand;
+    shy->isActive = true;
 }
 
 Node AddCirclingHand(Node parent, bool clockwise) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "content/kit/node.h"
 
 // Hints that need no game to run them: each is there for as long as its parent is shown.
@@ -18,6 +20,8 @@ void Breathe(Node button);
 Node AddTappingHand(Node parent, Vec2 spot);
 /// A hand whose fingertip goes to and fro between two spots.
 Node AddMovingHand(Node parent, Vec2 from, Vec2 to);
+/// A hand that keeps sliding through `points`, and keeps out of the way while the child's finger is down.
+void AddSlidingHand(Node parent, const std::vector<Vec2>& points);
 /// A hand that follows a turning arrow round the middle of `parent`.
 Node AddCirclingHand(Node parent, bool clockwise = true);
 

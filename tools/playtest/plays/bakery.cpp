@@ -1,19 +1,13 @@
 #include "interaction/pouring/item_fly_in_out.h"
 #include "interaction/steps/follow_mouse.h"
 #include "playtest/player.h"
+#include "playtest/plays/moves.h"
 
 namespace shop::playtest {
 namespace {
 
-bool LeaveIfWon(Player& player) {
-    if (!player.Touchable("NextBtn")) return false;
-    player.Wait(1);
-    player.Shot("won");
-    return player.TryTap("NextBtn");
-}
-
 void Pour(Player& player) {
-    if (LeaveIfWon(player)) return;
+    if (LeaveByVictory(player)) return;
     for (const auto& flight : player.FindAll<ItemFlyInOut>()) {
         if (!flight->mainItem->Get<FollowMouse>() || !player.CanTouch(flight->mainItem)) continue;
         player.Wait(0.8);
@@ -26,7 +20,7 @@ void Pour(Player& player) {
 }
 
 void Ice(Player& player) {
-    if (LeaveIfWon(player)) return;
+    if (LeaveByVictory(player)) return;
     for (const auto& bag : player.FindAll<FollowMouse>()) {
         for (const auto& icing : bag->targetTriggers) {
             if (!icing->Get<Collider>() || !player.CanTouch(bag->This())) continue;

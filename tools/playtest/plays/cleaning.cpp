@@ -5,6 +5,7 @@
 #include "game/minigames/cooler/cooler_game.h"
 #include "game/minigames/ghosts/ghost_game.h"
 #include "playtest/player.h"
+#include "playtest/plays/moves.h"
 
 // The shelves' morning tasks, the warehouse and the ghosts, which are made of the same three gestures.
 
@@ -13,17 +14,12 @@ namespace {
 
 using Day = SupermarketGameManager;
 
-/// Stages are named after the thing that the child is to touch, and are pictured with their hint.
-void LookAt(Player& player, const std::string& stage) {
-    if (!player.Once(stage)) return;
-    player.Wait(1.3);
-    player.Shot(stage);
-}
+constexpr double kHintTime = 1.3;
 
 bool TrySlide(Player& player) {
     for (const Ref<ArrowOrbitBtn>& slide : player.FindAll<ArrowOrbitBtn>()) {
         if (slide->btns.empty() || !player.CanTouch(slide->btns.front())) continue;
-        LookAt(player, slide->Object()->name);
+        ShotAfter(player, slide->Object()->name, kHintTime);
         player.Trace({slide->btns.begin(), slide->btns.end()});
         return true;
     }
@@ -34,7 +30,7 @@ bool TryRub(Player& player) {
     for (const Ref<DragWithFloatValue2>& task : player.FindAll<DragWithFloatValue2>()) {
         if (!task->isPlaying || !player.CanTouch(task->DragItem)) continue;
         const std::string name = task->Object()->Parent()->name;
-        LookAt(player, name);
+        ShotAfter(player, name, kHintTime);
         player.Down(*player.Reach(task->DragItem));
         player.MoveTo(task->triggerActivation);
         player.Circle(task->triggerActivation, 50, 1.5);
@@ -58,7 +54,7 @@ bool TryCarry(Player& player) {
         for (const Ref<SceneObject>& target : item->targetTrans()) {
             if (!target || !player.IsOnScreen(Spot(target).Pixel())) continue;
             const std::string stage = StageOf(item, target);
-            LookAt(player, stage);
+            ShotAfter(player, stage, kHintTime);
             if (!target) return true;
             player.TryDrag(item->Object(), target);
             player.Shot(stage + "-dropped");
@@ -119,21 +115,16 @@ void SwatGhosts(Player& player) {
         player.WaitUntil("the lesson", [] { return Time::Scale() < 1; });
         player.Wait(0.3);
         player.Shot("lesson");
-        if (label == "leaves") player.TryTap("HomeBtn");
+        if (label == "leaves") player.TryTap("FairgroundBtn");
         // A swatter that is let go must be back in reach, however slowly time runs.
         const Ref<SceneObject> swatter = GhostGame::Instance()->dragItem->Object();
         player.Drag(swatter, Spot(swatter->Parent(), {-150, -100}));
     }
-    if (player.CanTouch(player.Find("NextBtn"))) {
-        LookAt(player, "victory");
-        player.TryTap("NextBtn");
-    } else {
-        TryCarry(player);
-    }
+    if (!LeaveByVictory(player)) TryCarry(player);
 }
 
 bool HasLeftAtFullSpeed(Player&) {
-    return Scene::Name() == "Start" && Time::Scale() == 1;
+    return Scene::Name() == "LevelMap" && Time::Scale() == 1;
 }
 
 std::vector<Play> MakePlays() {

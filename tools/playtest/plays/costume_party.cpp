@@ -3,6 +3,7 @@
 #include "DressUpSystem/typed/dress_up_coach.h"
 #include "interaction/paint/image_change.h"
 #include "playtest/player.h"
+#include "playtest/plays/moves.h"
 
 namespace shop::playtest {
 namespace {
@@ -70,11 +71,7 @@ void DressUp(Player& player) {
 
 void Move(Player& player) {
     if (player.TryTap("Menu/CloseBtn")) return player.Wait(1);
-    if (player.Touchable("NextBtn")) {
-        player.Wait(1);
-        player.Shot("victory");
-        player.TryTap("NextBtn");
-    }
+    if (LeaveByVictory(player)) return;
     if (!player.Touchable("FinishBtn")) return;
     player.Wait(kSettleTime);
     if (player.Once("dress up")) return DressUp(player);

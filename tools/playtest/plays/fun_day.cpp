@@ -1,5 +1,6 @@
 #include "interaction/ambient/lively_props.h"
 #include "playtest/player.h"
+#include "playtest/plays/moves.h"
 #include "ui/scores/timers.h"
 #include "ui/story/dialogue.h"
 #include "ui/story/slide_projector.h"
@@ -7,21 +8,16 @@
 namespace shop::playtest {
 namespace {
 
-/// Takes the picture of a stage, `seconds` after it is first seen.
-void ShotAfter(Player& player, const std::string& stage, double seconds = 0.8) {
-    if (!player.Once(stage)) return;
-    player.Wait(seconds);
-    player.Shot(stage);
-}
+constexpr double kSettleTime = 0.8;
 
 bool TapOn(Player& player, const std::string& name) {
     if (!player.Touchable(name)) return false;
-    ShotAfter(player, name);
+    ShotAfter(player, name, kSettleTime);
     return player.TryTap(name);
 }
 
 void Race(Player& player) {
-    if (TapOn(player, "NextBtn")) return;
+    if (LeaveByVictory(player)) return;
     if (TapOn(player, "Go")) ShotAfter(player, "countdown", 1.6);
     if (player.Find<CountDown2>()->isPlaying && player.CurrentCase().label != "idle") {
         if (player.FindAll("Fruit").size() < 8) player.Shot("picking");
@@ -33,9 +29,9 @@ void Race(Player& player) {
 }
 
 void MakeJuice(Player& player) {
-    if (TapOn(player, "NextBtn")) return;
+    if (LeaveByVictory(player)) return;
     if (const auto scissors = player.Touchable("Scissors")) {
-        ShotAfter(player, "present");
+        ShotAfter(player, "present", kSettleTime);
         player.TryDrag(scissors, player.Find("Present"));
         ShotAfter(player, "cutting", 0.3);
         ShotAfter(player, "opening", 1.1);
@@ -44,20 +40,20 @@ void MakeJuice(Player& player) {
     if (TapOn(player, "Blend")) ShotAfter(player, "blending", 1.4);
     for (const auto& bubble : player.FindAll<ClickBoom>()) {
         if (bubble->isTrigger || !player.CanTouch(bubble->Object())) continue;
-        ShotAfter(player, "bubble");
+        ShotAfter(player, "bubble", kSettleTime);
         player.TryTap(bubble->Object());
         return;
     }
 }
 
 void ReadStory(Player& player) {
-    if (TapOn(player, "NextBtn")) return;
+    if (LeaveByVictory(player)) return;
     if (player.Touchable("Comic/nextBtn")) {
         ShotAfter(player, "comic", 1.5);
         player.TryTap("Comic/nextBtn");
     }
     if (player.Touchable("Dialogue/nextBtn")) {
-        ShotAfter(player, Format("speech{}", player.Find<PlotDialogueDisplayCreater>()->index));
+        ShotAfter(player, Format("speech{}", player.Find<PlotDialogueDisplayCreater>()->index), kSettleTime);
         player.TryTap("Dialogue/nextBtn");
     }
     const auto show = player.Find<SlideProjector>();

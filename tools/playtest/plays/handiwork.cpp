@@ -3,18 +3,12 @@
 #include "interaction/drag/drag_item.h"
 #include "interaction/gestures/arrow_orbit_btn.h"
 #include "playtest/player.h"
+#include "playtest/plays/moves.h"
 
 namespace shop::playtest {
 namespace {
 
 constexpr int kMostTraces = 20;
-
-bool LeaveByVictory(Player& player) {
-    if (!player.Touchable("NextBtn")) return false;
-    player.Wait(1.5);
-    player.Shot("victory");
-    return player.TryTap("NextBtn");
-}
 
 /// Numbers the traces of a visit. The numbers run out, so that tracing in vain counts as being stuck.
 std::string NextStage(Player& player) {

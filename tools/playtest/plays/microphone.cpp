@@ -25,7 +25,7 @@ void PlugIn() {
 }
 
 void Move(Player& player) {
-    if (player.TryTap("Menu/HomeBtn")) return;
+    if (player.TryTap("Menu/FairgroundBtn")) return;
     const Ref<UseMicrophone> test = player.Find<UseMicrophone>();
     if (!test->isHaveMicrophone) {
         for (const char* button : {"RecordBtn", "StopBtn", "PlayBtn"}) player.TryTap(button);

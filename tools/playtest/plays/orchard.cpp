@@ -1,5 +1,6 @@
 #include "interaction/carrying/counted_carry.h"
 #include "playtest/player.h"
+#include "playtest/plays/moves.h"
 
 namespace shop::playtest {
 namespace {
@@ -27,11 +28,8 @@ void Fetch(Player& player, const std::string& stage, Ref<SceneObject> tool, Ref<
 }
 
 void Move(Player& player) {
-    if (player.Touchable("NextBtn")) {
-        player.Wait(1);
-        player.Shot("won");
-        player.TryTap("NextBtn");
-    } else if (const auto can = player.Touchable("Watering/StartBtn")) {
+    if (LeaveByVictory(player)) return;
+    if (const auto can = player.Touchable("Watering/StartBtn")) {
         Fetch(player, "watering", can, StillThere("Blossom"));
     } else if (const auto glove = player.Touchable("Picking/StartBtn")) {
         Fetch(player, "picking", glove, StillThere("Apple"), player.Find("AppleBasket"));

@@ -2,6 +2,7 @@
 
 #include "game/minigames/paint_buckets/paint_bucket_game.h"
 #include "playtest/player.h"
+#include "playtest/plays/moves.h"
 
 namespace shop::playtest {
 namespace {
@@ -11,12 +12,7 @@ bool IsPainted(Ref<YouQiItem> item) {
 }
 
 void Paint(Player& player) {
-    if (player.CanTouch(player.Find("NextBtn"))) {
-        player.Wait(1.5);
-        player.Shot("victory");
-        player.TryTap("NextBtn");
-        return;
-    }
+    if (LeaveByVictory(player)) return;
     const Ref<YouQiTongGame> game = player.Find<YouQiTongGame>();
     if (!game->isPlaying) return;
     if (player.Once("a first look")) {

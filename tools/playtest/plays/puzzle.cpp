@@ -108,10 +108,11 @@ void Build(Player& player) {
     player.Wait(0.7);
 }
 
-const Registration kPuzzle(Play{.scene = "Puzzle", .move = Build, .cases = {{.finished = [](Player& player) {
-                                                                      return player.Visited().back() ==
-                                                                             "Start";
-                                                                  }}}});
+bool HasLeft(Player& player) {
+    return player.Visited().back() == "LevelMap";
+}
+
+const Registration kPuzzle(Play{.scene = "Puzzle", .move = Build, .cases = {{.finished = HasLeft}}});
 
 }  // namespace
 }  // namespace shop::playtest

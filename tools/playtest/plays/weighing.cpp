@@ -3,6 +3,7 @@
 #include "game/minigames/repairs/screw_anims.h"
 #include "game/minigames/weighing/weighing_station.h"
 #include "playtest/player.h"
+#include "playtest/plays/moves.h"
 
 namespace shop::playtest {
 namespace {
@@ -10,19 +11,12 @@ namespace {
 constexpr char kScene[] = "称重";
 constexpr double kHintTime = 0.6;
 
-/// Lets a new stage come fully into view before its picture is taken.
-void Look(Player& player, const std::string& stage) {
-    if (!player.Once(stage)) return;
-    player.Wait(kHintTime);
-    player.Shot(stage);
-}
-
 /// Carries whatever is armed and waiting to its target.
 bool CarryOn(Player& player) {
     for (const Ref<DragItem>& item : player.FindAll<DragItem>()) {
         const Refs<SceneObject> targets = item->targetTrans();
         if (!item->isActive || targets.empty() || !player.CanTouch(item->Object())) continue;
-        Look(player, targets.front()->name);
+        ShotAfter(player, targets.front()->name, kHintTime);
         return player.TryDrag(item->Object(), targets.front());
     }
     return false;
@@ -31,7 +25,7 @@ bool CarryOn(Player& player) {
 bool TurnScrew(Player& player) {
     const Ref<RotatingTouchControl> control = player.Touchable<RotatingTouchControl>();
     if (!control) return false;
-    Look(player, std::string{control->Object()->GetInParents<ScrewAnim>()->Type().name});
+    ShotAfter(player, std::string{control->Object()->GetInParents<ScrewAnim>()->Type().name}, kHintTime);
     player.Down(control->Object());
     // Well past the end, as a child goes on.
     player.Circle(control->Object(), 50, control->durationTime + 0.8);
@@ -41,7 +35,7 @@ bool TurnScrew(Player& player) {
 
 bool Wipe(Player& player, Ref<DragWithFloatValue2> wipe) {
     if (!wipe->isPlaying || !player.CanTouch(wipe->DragItem)) return false;
-    Look(player, "dirty");
+    ShotAfter(player, "dirty", kHintTime);
     player.Down(wipe->DragItem);
     player.MoveTo(wipe->triggerActivation);
     player.Circle(wipe->triggerActivation, 70, 4);
@@ -51,7 +45,7 @@ bool Wipe(Player& player, Ref<DragWithFloatValue2> wipe) {
 
 bool Slide(Player& player, Ref<ArrowOrbitBtn> slide) {
     if (!slide || slide->btns.empty() || !player.CanTouch(slide->btns.front())) return false;
-    Look(player, "slide");
+    ShotAfter(player, "slide", kHintTime);
     if (slide) player.Trace({slide->btns.begin(), slide->btns.end()});
     return true;
 }
@@ -61,14 +55,14 @@ void Move(Player& player) {
     if (TurnScrew(player) || CarryOn(player)) return;
     for (const char* button : {"FruitBtn", "VegetablesBtn", "RepairBtn"}) {
         if (!player.Touchable(button)) continue;
-        Look(player, button);
+        ShotAfter(player, button, kHintTime);
         player.TryTap(button);
         return;
     }
     if (Wipe(player, station->maBuGame) || Slide(player, station->pingMuXiuLiGame->arrowOrbitBtn1)) return;
 
     const auto day = SupermarketGameManager::Instance();
-    if (day->fruitsShoppingItems.empty() && !day->isDaSaoChengZhong) Look(player, "done");
+    if (day->fruitsShoppingItems.empty() && !day->isDaSaoChengZhong) ShotAfter(player, "done", kHintTime);
 }
 
 /// The customer brings so many kinds of each, three pieces to a kind.
@@ -93,10 +87,8 @@ bool IsDone(Player& player) {
 
 void MendTrolley(Player& player) {
     if (TurnScrew(player) || CarryOn(player)) return;
-    if (player.Sees("Happy")) Look(player, "mended");
-    if (!player.Touchable("NextBtn")) return;
-    Look(player, "victory");
-    player.TryTap("NextBtn");
+    if (player.Sees("Happy")) ShotAfter(player, "mended", kHintTime);
+    LeaveByVictory(player);
 }
 
 const Registration kWeighing(Play{

@@ -6,8 +6,8 @@
 #include "content/kit/customer_figure.h"
 #include "content/kit/emitters.h"
 #include "content/kit/feedback.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/room.h"
-#include "content/kit/side_game.h"
 #include "foundation/scene_helpers.h"
 #include "interaction/drag_to_change/drag_to_change.h"
 #include "interaction/effects/scripted_particles.h"
@@ -37,12 +37,6 @@ Node AddKitchen(Node canvas, Color wall, float worktopEdge, float customerX) {
     worktop.Pivot(0.5f, 1).At(0, worktopEdge).Get<Image>()->tiled = true;
     for (const float x : {-745.0f, 745.0f}) room.Art("Plant", "props/potted_plant").At(x, worktopEdge + 30);
     return room;
-}
-
-void PlaySoon(Node game) {
-    const Ref<MyGameStart> start = game.Add<MyGameStart>();
-    start->myMessage = MyMessage(game);
-    start->delayTime = 0.3f;
 }
 
 /// A tool, still without pictures, that lands on the worktop and tips over the bowl.
@@ -158,9 +152,9 @@ void BuildCakeMixScene() {
     AddStrawberries(AddPourer(pourers, "Strawberries"), topping);
 
     const Refs<ItemFlyInOut> flights = pourers->GetAllInChildren<ItemFlyInOut>();
-    PlaySoon(flights.front()->Object());
+    SendAtStart(flights.front()->Object(), "Play", 0.3f);
     for (std::size_t i = 1; i < flights.size(); ++i) flights[i - 1]->finishMessage = flights[i]->Object();
-    flights.back()->finEvent.Bind(AddSideGameFrame(canvas));
+    flights.back()->finEvent.Bind({AddSideGameFrame(canvas), &VictoryView::Victory});
 }
 
 /// Returns the icing that the cake is waiting for.
@@ -227,8 +221,8 @@ void BuildCupcakeScene() {
     game->DragItemParent = tools;
     game->TargetParent = cakes;
     game->useAnim = game->GuideWhen = game->unRayWhenFinish = game->disableDrag = true;
-    root.Add<StepFinish>()->finishEvent.Bind(AddSideGameFrame(canvas));
-    PlaySoon(root);
+    root.Add<StepFinish>()->finishEvent.Bind({AddSideGameFrame(canvas), &VictoryView::Victory});
+    SendAtStart(root, "Play", 0.3f);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "content/kit/adverts.h"
 #include "content/kit/controls.h"
-#include "content/kit/feedback.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/room.h"
 #include "content/scenes/cashier/desk.h"
 #include "game/minigames/cashier/cashier_desk.h"
@@ -48,8 +48,6 @@ Desk AddDesk(Node canvas) {
 
 void Build() {
     AddAdverts();
-    AddMusic("games");
-    AddBackKey();
     const Node canvas = Node::RootCanvas();
     const Desk desk = AddDesk(canvas);
 
@@ -59,8 +57,7 @@ void Build() {
     root->qingJieGO = AddTillRepair(canvas, desk);
 
     AddProgressBar(canvas);
-    AddMenu(canvas);
-    AddFeedback(canvas);
+    AddShopGameFrame(canvas);
 }
 
 }  // namespace

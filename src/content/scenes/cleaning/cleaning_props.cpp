@@ -4,10 +4,9 @@
 #include "content/kit/controls.h"
 #include "content/kit/draggable.h"
 #include "content/kit/goods_swap.h"
+#include "content/kit/hands.h"
 #include "interaction/drag/drag_guides.h"
 #include "interaction/gestures/draw_line_manager.h"
-#include "interaction/probes/touch_reporters.h"
-#include "ui/animation/move_path.h"
 #include "ui/my_ugui.h"
 
 namespace shop::content {
@@ -48,20 +47,7 @@ Ref<ArrowOrbitBtn> AddShownSlide(Node parent, std::string name, Vec2 from, Vec2 
     // The kit's pale track would be lost on pale shelves.
     const Node bed = slide->Object()->Find("Track");
     bed.Panel("Colour", "ui/button_wide_grape", bed->Size());
-    const Node hint = Node(slide->Object()).Child("Hint");
-    const Node hand = hint.Art("Hand", "ui/hand_press").Pivot(0.35f, 0.95f).Scaled(0.8f).At(from);
-    const Node start = hint.Child("From").At(from);
-    const Node end = hint.Child("To").At(to);
-    const Ref<UIMovePath> path = hand.Add<UIMovePath>();
-    path->posArray = {start, start, end, end};
-    path->timeArray = {0, 0.4f, 0.9f, 0.4f};
-    path->UniformSpeed = false;
-    path->loopRound = -1;
-    path->autoStart = true;
-
-    const Ref<ShowWhenUnTouch> shy = hint.Add<ShowWhenUnTouch>();
-    shy->targetGO = hand;
-    shy->isActive = true;
+    AddSlidingHand(slide->Object(), {from, to});
     return slide;
 }
 

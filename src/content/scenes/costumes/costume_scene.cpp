@@ -2,13 +2,11 @@
 
 #include "DressUpSystem/typed/dress_up_coach.h"
 #include "content/kit/buttons.h"
-#include "content/kit/controls.h"
 #include "content/kit/customer_figure.h"
 #include "content/kit/face_paint.h"
-#include "content/kit/feedback.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/panels.h"
 #include "content/kit/room.h"
-#include "content/kit/victory.h"
 #include "content/scenes/costumes/costume_parts.h"
 #include "ui/animation/looping_anims.h"
 
@@ -107,14 +105,7 @@ void Build() {
     OnTap(finish, {joy, &UIJumpAnim::Play});
     OnTap(finish, {coach, &DressUpCoach::Finish});
 
-    const Ref<VictoryView> victory = AddVictoryOverlay(canvas);
-    victory->nextSceneName = "LevelMap";
-    coach->finEvent.Bind({victory, &VictoryView::Victory});
-
-    AddMenu(canvas, MenuExits::TitleOnly);
-    AddFeedback(canvas);
-    AddBackKey(BackActionType::BackToStart);
-    AddMusic("wardrobe");
+    coach->finEvent.Bind({AddSideGameFrame(canvas, {.tune = "wardrobe"}), &VictoryView::Victory});
 }
 
 }  // namespace

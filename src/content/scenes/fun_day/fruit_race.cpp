@@ -1,10 +1,9 @@
 #include "content/kit/buttons.h"
-#include "content/kit/controls.h"
 #include "content/kit/customer_figure.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/hands.h"
 #include "content/kit/panels.h"
 #include "content/kit/room.h"
-#include "content/kit/victory.h"
 #include "content/scenes/fun_day/fun_day_scenes.h"
 #include "content/scenes/fun_day/race_results.h"
 #include "foundation/my_pennock.h"
@@ -129,14 +128,14 @@ void AddInvitation(Node canvas, Ref<CountDown> countdown) {
                }});
 }
 
-/// Adds the tally, the report card and the victory, and returns what shows them in turn.
-Callback AddResults(Node canvas, Ref<Slider> points) {
+/// Adds the tally and the report card, and returns what shows them in turn, and then the victory.
+Callback AddResults(Node canvas, Ref<Slider> points, Ref<VictoryView> victory) {
     const Ref<ScoreboardHistogramGroup> tally = AddTally(canvas);
     const Ref<ChengJiDanCtrl> report = AddReportCard(canvas);
     const Ref<ViewItemDisplay> tallyPanel = tally->Object()->Get<ViewItemDisplay>();
     const Ref<ViewItemDisplay> reportPanel = report->Object()->Get<ViewItemDisplay>();
     report->finEvent.Bind({reportPanel, [=] { reportPanel->Hide(); }});
-    report->finEvent.Bind({AddVictoryOverlay(canvas), &VictoryView::Victory});
+    report->finEvent.Bind({victory, &VictoryView::Victory});
 
     const Callback count{tally, [=] { tally->ToNum(static_cast<int>(points->Value()), kBearsPoints); }};
     const Callback rank{report, [=] {
@@ -166,7 +165,7 @@ void BuildFruitRace() {
     const Ref<CountDown> countdown = AddCountdown(canvas);
     const Ref<ClockCtrl> clock = AddClock(canvas);
     AddInvitation(canvas, countdown);
-    const Callback showResults = AddResults(canvas, points);
+    const Callback showResults = AddResults(canvas, points, AddSideGameFrame(canvas));
 
     countdown->finishMessage = MyMessage(timer->Object());
     countdown->finishEvent.Bind({canvas, [=] {
@@ -186,10 +185,6 @@ void BuildFruitRace() {
                                  clock->CallLater(clock->duration, &ClockCtrl::Hide);
                                  MyPennock::Run(clock->duration + kFadeTime, showResults);
                              }});
-
-    AddMenu(canvas, MenuExits::TitleOnly);
-    AddBackKey(BackActionType::BackToStart);
-    AddMusic("games");
 }
 
 }  // namespace

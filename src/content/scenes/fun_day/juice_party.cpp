@@ -1,12 +1,11 @@
 #include <ranges>
 
 #include "content/kit/buttons.h"
-#include "content/kit/controls.h"
 #include "content/kit/customer_figure.h"
 #include "content/kit/emitters.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/hands.h"
 #include "content/kit/panels.h"
-#include "content/kit/victory.h"
 #include "content/scenes/fun_day/fun_day_scenes.h"
 #include "content/scenes/title/shop_front.h"
 #include "foundation/sound/my_play_sound.h"
@@ -260,8 +259,8 @@ void BuildJuiceParty() {
     const Ref<NieZiCtrl> tongs = AddTongs(canvas);
     AddScissors(canvas, present);
     const Ref<SWSimpleCameraFollow> butterfly = AddButterfly(canvas);
-    const MyMessage bubbles =
-        AddBubbles(canvas, butterfly, MyMessage(AddVictoryOverlay(canvas)->Object(), "Victory"));
+    const Ref<VictoryView> victory = AddSideGameFrame(canvas, {.tune = "title"});
+    const MyMessage bubbles = AddBubbles(canvas, butterfly, MyMessage(victory->Object(), "Victory"));
 
     butterfly->target = present->Object();
     present->finishMessage = MyMessage(tongs->Object(), "Show");
@@ -275,10 +274,6 @@ void BuildJuiceParty() {
                                }};
     AskForTap(tongs->Object(),
               {canvas, [=] { Carry(tongs, strawberry, blender.anim->UnRotateSlot, offerButton); }});
-
-    AddMenu(canvas, MenuExits::TitleOnly);
-    AddBackKey(BackActionType::BackToStart);
-    AddMusic("title");
 }
 
 }  // namespace

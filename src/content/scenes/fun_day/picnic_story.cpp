@@ -1,9 +1,8 @@
-#include "content/kit/controls.h"
 #include "content/kit/customer_figure.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/hands.h"
 #include "content/kit/panels.h"
 #include "content/kit/room.h"
-#include "content/kit/victory.h"
 #include "content/scenes/fun_day/fun_day_scenes.h"
 #include "content/scenes/title/shop_front.h"
 #include "foundation/my_pennock.h"
@@ -199,11 +198,7 @@ void BuildPicnicStory() {
     MyPennock::Run(0, {comic, &ComicShow::Play});
     comic->finMsg = MyMessage(dialogue->Object());
     dialogue->finMsg = MyMessage(slides->Object());
-    slides->finMsg = MyMessage(AddVictoryOverlay(canvas)->Object(), "Victory");
-
-    AddMenu(canvas, MenuExits::TitleOnly);
-    AddBackKey(BackActionType::BackToStart);
-    AddMusic("wardrobe");
+    slides->finMsg = MyMessage(AddSideGameFrame(canvas, {.tune = "wardrobe"})->Object(), "Victory");
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include "content/scenes/ghosts/ghost_scene.h"
 
-#include "content/kit/buttons.h"
 #include "content/kit/controls.h"
-#include "content/kit/feedback.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/room.h"
 #include "content/kit/swatter.h"
-#include "content/kit/victory.h"
-#include "foundation/scene_change.h"
 #include "foundation/scene_helpers.h"
 #include "game/minigames/ghosts/ghost_game.h"
 #include "interaction/hints/guide.h"
@@ -61,12 +58,6 @@ Node AddGhost(Node parent, std::string name, Node pet) {
     return root;
 }
 
-void SendLater(Node target, std::string message, float delay) {
-    const Ref<MyGameStart> start = target.Add<MyGameStart>();
-    start->myMessage = MyMessage(target, std::move(message));
-    start->delayTime = delay;
-}
-
 Ref<GhostGame> AddGame(Node canvas, Node pet) {
     const Node root = canvas.Layer("GhostGame");
     const Ref<GhostGame> game = root.Add<GhostGame>();
@@ -79,7 +70,7 @@ Ref<GhostGame> AddGame(Node canvas, Node pet) {
     game->ghostPrefabsTran = kinds;
     pet.Child("Above").At(0, 130);
     AddGhost(kinds, "ShyGhost", pet);
-    SendLater(AddGhost(kinds, "CheekyGhost", pet), "Attack", kSwoopDelay);
+    SendAtStart(AddGhost(kinds, "CheekyGhost", pet), "Attack", kSwoopDelay);
 
     AddSwatter(root, game, {480, -110});
     game->dragItem->backHomeTime = 0;
@@ -88,25 +79,15 @@ Ref<GhostGame> AddGame(Node canvas, Node pet) {
                              game->dragItem->PlayNext();
                              Guide::Instance()->End();
                          }});
-    SendLater(root, "Play", 0.3f);
+    SendAtStart(root, "Play", 0.3f);
     return game;
 }
 
 void BuildGhostScene() {
     const Node canvas = Node::RootCanvas();
     const Ref<GhostGame> game = AddGame(canvas, AddAttic(canvas));
-    const Ref<VictoryView> victory = AddVictoryOverlay(canvas);
-    victory->nextSceneName = "Start";
-    game->finEvent.Bind({victory, &VictoryView::Victory});
-
-    // The menu would take minutes to fold out while the lesson slows time.
-    const Node home =
-        AddRoundButton(canvas, "HomeBtn", "home", ButtonColor::Sky).Pinned(edge::kTopLeft, 76, -70);
-    OnTap(home, {home.Add<SceneChangeCtrl>(), &SceneChangeCtrl::ToStart});
     AddProgressBar(canvas);
-    AddFeedback(canvas);
-    AddBackKey(BackActionType::BackToStart);
-    AddMusic("games");
+    game->finEvent.Bind({AddSideGameFrame(canvas, {.slowsTime = true}), &VictoryView::Victory});
 }
 
 }  // namespace

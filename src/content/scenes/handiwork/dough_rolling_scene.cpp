@@ -1,4 +1,5 @@
 #include "content/kit/emitters.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/panels.h"
 #include "content/scenes/handiwork/handiwork_scenes.h"
 #include "content/scenes/handiwork/worktop.h"
@@ -76,7 +77,8 @@ void Build() {
     const Ref<Lv2QiaoKeLiFangRuAnim> chocolates = AddChocolates(work);
     game->finEvent.Bind({chocolates, &Lv2QiaoKeLiFangRuAnim::Play});
     game->finEvent.Bind({work, [] { MyPlaySound::Play("变身音效", 0); }});
-    chocolates->finEvent.Bind(VictorySoon(PresentGame(canvas, {game, &GanMianCtrl::Play})));
+    chocolates->finEvent.Bind(VictorySoon(AddSideGameFrame(canvas)));
+    StartSoon({game, &GanMianCtrl::Play});
 }
 
 }  // namespace

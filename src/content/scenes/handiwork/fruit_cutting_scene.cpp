@@ -1,3 +1,4 @@
+#include "content/kit/game_frame.h"
 #include "content/kit/panels.h"
 #include "content/scenes/handiwork/handiwork_scenes.h"
 #include "content/scenes/handiwork/worktop.h"
@@ -137,7 +138,8 @@ void Build() {
     game->part2Ctrl = AddLevel(kitchen, {{"orange", {76, 48}}, {"kiwi", {24, 52}}});
     game->part3Ctrl = AddLevel(kitchen, {{"dragon_fruit", {64, 28}}});
     game->part4Ctrl = AddLevel(kitchen, {{"watermelon", {30, 18}}});
-    PresentGame(canvas, {game, &UniversalGameManager::Play});
+    AddSideGameFrame(canvas);
+    StartSoon({game, &UniversalGameManager::Play});
 }
 
 }  // namespace

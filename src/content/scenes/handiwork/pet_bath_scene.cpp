@@ -3,6 +3,7 @@
 #include "content/kit/controls.h"
 #include "content/kit/draggable.h"
 #include "content/kit/emitters.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/panels.h"
 #include "content/kit/rub_task.h"
 #include "content/scenes/handiwork/handiwork_scenes.h"
@@ -115,7 +116,8 @@ void Build() {
     jar.Art("Glass", "pet_bath/jar_glass");
 
     AddProgressBar(canvas);
-    shower->finEvent.Bind(VictorySoon(PresentGame(canvas, next)));
+    shower->finEvent.Bind(VictorySoon(AddSideGameFrame(canvas)));
+    StartSoon(next);
 }
 
 }  // namespace

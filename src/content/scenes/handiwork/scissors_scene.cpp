@@ -1,4 +1,5 @@
 #include "content/kit/emitters.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/panels.h"
 #include "content/scenes/handiwork/handiwork_scenes.h"
 #include "content/scenes/handiwork/worktop.h"
@@ -87,7 +88,8 @@ void Build() {
          }});
 
     game->finEvent.Bind({face, [face] { ParticleManager::SmallSuccess(face, true, true); }});
-    game->finEvent.Bind(VictorySoon(PresentGame(canvas, {game, &JianDaoWithArrowBtn::Play})));
+    game->finEvent.Bind(VictorySoon(AddSideGameFrame(canvas)));
+    StartSoon({game, &JianDaoWithArrowBtn::Play});
 }
 
 }  // namespace

@@ -4,19 +4,13 @@
 #include <cmath>
 
 #include "content/kit/arrow_slide.h"
-#include "content/kit/controls.h"
 #include "content/kit/customer_figure.h"
-#include "content/kit/feedback.h"
-#include "content/kit/victory.h"
-#include "foundation/my_pennock.h"
+#include "content/kit/hands.h"
 
 namespace shop::content {
 namespace {
 
 constexpr float kTableEdge = 135;
-constexpr float kHandTime = 1.6f;
-constexpr float kStartDelay = 0.4f;
-constexpr float kAdmiringTime = 1.5f;
 
 }  // namespace
 
@@ -57,11 +51,7 @@ Node AddStanding(Node parent, std::string_view picture, Vec2 foot, float scale) 
 
 Ref<ArrowOrbitBtn> GuidedSlide(Node parent, const std::vector<Vec2>& points) {
     const Ref<ArrowOrbitBtn> control = ArrowSlide(parent, "Slide", points);
-    const Node slide = Node(control->Object()).Faded(0);
-    const Ref<UIMovePath> way = ToolPath(slide, points, kHandTime);
-    way->moveTran = slide.Art("Hand", "ui/hand").Pivot(0.35f, 0.95f).Scaled(0.8f);
-    way->autoStart = true;
-    way->loopRound = -1;
+    AddSlidingHand(Node(control->Object()).Faded(0), points);
     return control;
 }
 
@@ -76,21 +66,6 @@ Ref<UIMovePath> ToolPath(Node parent, const std::vector<Vec2>& points, float sec
     }
     path->timeArray = {seconds};
     return path;
-}
-
-Ref<VictoryView> PresentGame(Node canvas, Callback start) {
-    MyPennock::Run(kStartDelay, std::move(start));
-    AddFeedback(canvas);
-    AddMenu(canvas, MenuExits::TitleOnly);
-    AddBackKey(BackActionType::BackToStart);
-    AddMusic("games");
-    const Ref<VictoryView> victory = AddVictoryOverlay(canvas);
-    victory->nextSceneName = "Start";
-    return victory;
-}
-
-Callback VictorySoon(Ref<VictoryView> victory) {
-    return {victory, [victory] { victory->CallLater(kAdmiringTime, &VictoryView::Victory); }};
 }
 
 }  // namespace shop::content

@@ -6,7 +6,6 @@
 #include "content/kit/room.h"
 #include "interaction/gestures/arrow_orbit_btn.h"
 #include "ui/animation/move_path.h"
-#include "ui/victory/victory_view.h"
 
 // What the handiwork scenes share.
 
@@ -32,10 +31,5 @@ Node AddStanding(Node parent, std::string_view picture, Vec2 foot, float scale =
 Ref<ArrowOrbitBtn> GuidedSlide(Node parent, const std::vector<Vec2>& points);
 /// A path for a tool through `points`. Each waypoint is turned the way the path leads on from it.
 Ref<UIMovePath> ToolPath(Node parent, const std::vector<Vec2>& points, float seconds);
-
-/// Calls `start` with the scene, and adds the hints, the tune, the ways out and the victory panel.
-Ref<VictoryView> PresentGame(Node canvas, Callback start);
-/// Opens the victory panel once the child has had a moment to look at the finished work.
-Callback VictorySoon(Ref<VictoryView> victory);
 
 }  // namespace shop::content

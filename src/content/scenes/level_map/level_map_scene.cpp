@@ -15,6 +15,7 @@
 #include "foundation/saving/player_save_data.h"
 #include "foundation/sound/sound_controls.h"
 #include "game/level_map/coin_counters.h"
+#include "game/level_map/fairground_exit.h"
 #include "game/level_map/level_map.h"
 #include "ui/animation/looping_anims.h"
 #include "ui/animation/move_path.h"
@@ -27,6 +28,7 @@ struct Level {
     const char* sign;
 };
 
+/// Every side game, in the order of their tents.
 constexpr Level kLevels[] = {
     {"CostumeParty", "shopkeeper/dresses/wizard_icon"},
     {"FruitCutting", "fruit_cutting/watermelon_slice"},
@@ -45,6 +47,11 @@ constexpr Level kLevels[] = {
     {"WindowWiping", "props/window"},
     {"VegetableSwap", "goods/胡萝卜"},
     {"TrolleyRepair", "repairs/trolley"},
+    {"FruitRace", "race/stopwatch"},
+    {"JuiceParty", "goods/草莓"},
+    {"PicnicStory", "story/projector"},
+    {"Microphone", "microphone/parrot"},
+    {"VictoryParty", "victory/cake"},
 };
 constexpr int kLevelCount = std::size(kLevels);
 constexpr std::array kTentColors{"tomato", "sky", "orange", "grape", "pink"};
@@ -192,7 +199,7 @@ void Build() {
 }  // namespace
 
 void AddLevelMapScene(Catalog& catalog) {
-    catalog.scenes.push_back({"LevelMap", Build});
+    catalog.scenes.push_back({FairgroundExit::kScene, Build});
     catalog.templates["GoldCoinManager"] = [](Node node) { node.Add<GoldCoinManager>(); };
 }
 

@@ -86,8 +86,7 @@ void Build() {
     cues->withoutMicrophone = AddNoMicrophoneSign(microphone);
 
     AddFeedback(canvas);
-    AddMenu(canvas, MenuExits::TitleOnly);
-    AddBackKey(BackActionType::BackToStart);
+    AddMenu(canvas, MenuExits::FairgroundAndTitle);
 }
 
 }  // namespace

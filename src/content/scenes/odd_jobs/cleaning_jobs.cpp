@@ -1,5 +1,7 @@
+#include "content/kit/controls.h"
 #include "content/kit/draggable.h"
 #include "content/kit/emitters.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/hands.h"
 #include "content/kit/panels.h"
 #include "content/kit/room.h"
@@ -30,7 +32,8 @@ void EndWithTool(Node canvas, Ref<DragItem> tool) {
                              ParticleManager::BigSuccess();
                              MyPlaySound::SmallSuccess();
                          }});
-    tool->finEvent.Bind(AddJobFrame(canvas));
+    AddProgressBar(canvas);
+    tool->finEvent.Bind(VictorySoon(AddSideGameFrame(canvas)));
 }
 
 /// The litter hangs from the broom's holder, so that each stroke pushes it towards the dustpan.
@@ -164,7 +167,8 @@ void BuildVanWashScene() {
                                 AddMud(van, {255, -50}, "props/stain_1")};
     const Ref<MaBuGame> game = van.Add<MaBuGame>();
     game->maBu = AddTool(canvas, "props/sponge", {520, -70}, 1.1f, mud);
-    game->finEvent.Bind(AddJobFrame(canvas));
+    AddProgressBar(canvas);
+    game->finEvent.Bind(VictorySoon(AddSideGameFrame(canvas)));
     StartSoon({game, &MaBuGame::Play});
 }
 

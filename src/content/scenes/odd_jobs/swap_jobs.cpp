@@ -1,6 +1,8 @@
 #include <array>
 
+#include "content/kit/controls.h"
 #include "content/kit/draggable.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/goods_swap.h"
 #include "content/kit/panels.h"
 #include "content/kit/room.h"
@@ -129,7 +131,8 @@ Ref<Game> AddMoveIn(Node canvas, Ref<MoveOutGame> before, int columns) {
                                Pack(game->content);
                                game->Play();
                            }});
-    game->finEvent.Bind(AddJobFrame(canvas));
+    AddProgressBar(canvas);
+    game->finEvent.Bind(VictorySoon(AddSideGameFrame(canvas)));
     return game;
 }
 

@@ -6,9 +6,8 @@
 #include "content/kit/customer_figure.h"
 #include "content/kit/emitters.h"
 #include "content/kit/feedback.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/room.h"
-#include "content/kit/side_game.h"
-#include "foundation/my_pennock.h"
 #include "foundation/sound/my_play_sound.h"
 #include "interaction/carrying/counted_carry.h"
 #include "interaction/carrying/finish_checks.h"
@@ -244,7 +243,7 @@ void BuildOrchardScene() {
     picking->finEvent.Bind(HandOver(picking->Object(), packing->Object()));
 
     AddProgressBar(canvas);
-    packing->finEvent.Bind({box, [win = AddSideGameFrame(canvas)] { MyPennock::Run(1, win); }});
+    packing->finEvent.Bind(VictorySoon(AddSideGameFrame(canvas), 1));
 }
 
 }  // namespace

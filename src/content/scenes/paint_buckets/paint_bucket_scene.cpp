@@ -1,13 +1,10 @@
 #include "content/scenes/paint_buckets/paint_bucket_scene.h"
 
 #include "content/kit/buttons.h"
-#include "content/kit/controls.h"
 #include "content/kit/emitters.h"
-#include "content/kit/feedback.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/panels.h"
 #include "content/kit/room.h"
-#include "content/kit/victory.h"
-#include "foundation/scene_helpers.h"
 #include "foundation/sound/my_play_sound.h"
 #include "game/minigames/paint_buckets/paint_bucket_game.h"
 #include "interaction/hints/guide.h"
@@ -109,19 +106,10 @@ void BuildPaintBucketScene() {
     AddBucketsAndBrush(root, game);
     game->tiShiPos1 = game->ColorSelectBtns[2];
     game->tiShiPos2 = house;
-    root.Add<MyGameStart>()->myMessage = MyMessage(root);
+    SendAtStart(root, "Play");
 
-    const Ref<VictoryView> victory = AddVictoryOverlay(canvas);
-    victory->nextSceneName = "Start";
-    game->finEvent.Bind({victory, [victory] {
-                             Guide::Instance()->End();
-                             victory->CallLater(kAdmireTime, &VictoryView::Victory);
-                         }});
-
-    AddMenu(canvas, MenuExits::TitleOnly);
-    AddFeedback(canvas);
-    AddBackKey(BackActionType::BackToStart);
-    AddMusic("games");
+    game->finEvent.Bind({game, [] { Guide::Instance()->End(); }});
+    game->finEvent.Bind(VictorySoon(AddSideGameFrame(canvas), kAdmireTime));
 }
 
 }  // namespace

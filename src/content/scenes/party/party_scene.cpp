@@ -1,14 +1,12 @@
 #include "content/scenes/party/party_scene.h"
 
 #include "content/kit/buttons.h"
-#include "content/kit/controls.h"
 #include "content/kit/customer_figure.h"
 #include "content/kit/emitters.h"
-#include "content/kit/feedback.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/panels.h"
 #include "content/kit/photo_mode.h"
 #include "content/kit/room.h"
-#include "content/kit/victory.h"
 #include "foundation/sound/sound_controls.h"
 #include "interaction/hints/guide.h"
 #include "ui/animation/looping_anims.h"
@@ -122,8 +120,8 @@ void Build() {
     AddGuests(canvas);
     ShowForPhotos(canvas.Art("Trophy", "victory/trophy").Pivot(0.5f, 0.02f).At(kTableTop));
 
-    const Ref<VictoryView> victory = AddVictoryOverlay(canvas);
-    victory->nextSceneName = "Start";
+    const Ref<VictoryView> victory = AddSideGameFrame(canvas, {.tune = "title"});
+    canvas->Find("Menu")->SetParent(HideForPhotos(canvas.Layer("Controls")), Keep::Local);
     const Node buttons = Node(victory->nextBtn->Object()).At(70, 0)->Parent();
     OnTap(AddRoundButton(buttons, "CameraBtn", "camera", ButtonColor::Sky).At(-140, 0),
           {victory, &VictoryView::VictoryWithSrceenShotModel});
@@ -131,12 +129,8 @@ void Build() {
     AddGreetingCard(canvas);
     AddPhotoMode(canvas);
 
-    AddFeedback(canvas);
     const Node spot = canvas.Child("HintSpot").At(kTableTop + Vec2{0, 100});
     victory->CallLater(kHintDelay, {spot, [spot] { Guide::Instance()->CreateAtLoop(spot, kHint); }});
-    AddMenu(HideForPhotos(canvas.Layer("Controls")), MenuExits::TitleOnly);
-    AddBackKey(BackActionType::BackToStart);
-    AddMusic("title");
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include "content/scenes/puzzle/puzzle_scene.h"
 
 #include "content/kit/buttons.h"
-#include "content/kit/controls.h"
-#include "content/kit/feedback.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/panels.h"
 #include "content/kit/room.h"
-#include "content/kit/victory.h"
 #include "foundation/scene_change.h"
-#include "foundation/scene_helpers.h"
 #include "game/minigames/puzzle/puzzle_coach.h"
 
 namespace shop::content {
@@ -162,18 +159,12 @@ void BuildPuzzleScene() {
     puzzle->operatingArmCtrl = AddArm(canvas, coach);
     puzzle->operatingArmCtrl->centerPos = puzzle->factoryArea;
 
-    const Ref<VictoryView> victory = AddVictoryOverlay(canvas);
-    victory->nextSceneName = "Start";
+    const Ref<VictoryView> victory = AddSideGameFrame(canvas);
     AddRoundButton(victory->nextBtn->Object()->Parent(), "AgainBtn", "replay", ButtonColor::Orange)
         .At(-190, 0)
         .Add<ReloadScene>();
     puzzle->finishMessage = MyMessage(victory->Object(), "Victory");
-    root.Add<MyGameStart>()->myMessage = MyMessage(root);
-
-    AddMenu(canvas, MenuExits::TitleOnly);
-    AddFeedback(canvas);
-    AddBackKey(BackActionType::BackToStart);
-    AddMusic("games");
+    SendAtStart(root, "Play");
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 
 #include "content/kit/controls.h"
 #include "content/kit/draggable.h"
-#include "content/kit/feedback.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/panels.h"
 #include "content/kit/room.h"
-#include "content/kit/victory.h"
 #include "content/scenes/repairs/screws.h"
 #include "foundation/my_pennock.h"
 #include "foundation/sound/my_play_sound.h"
@@ -92,7 +91,6 @@ void BuildTrolleyScene() {
     const Ref<DragItem> tightener = AddWrench(canvas, "Tightener", shiny);
     loosener->AutoPlay = true;
     RackOf(tightener)->HideAtStart = true;
-    const Ref<VictoryView> victory = AddVictoryOverlay(canvas);
 
     loosener->finEvent.Bind({canvas, [=] {
                                  RackOf(loosener)->Hide();
@@ -112,14 +110,10 @@ void BuildTrolleyScene() {
                                       wheel->Get<UIRotate>()->PlayAnim();
                                   MyPlaySound::Play("roll", 0);
                                   ParticleManager::BigSuccess();
-                                  MyPennock::Run(kJoyTime, {victory, &VictoryView::Victory});
                               }});
 
     AddProgressBar(canvas);
-    AddMenu(canvas, MenuExits::TitleOnly);
-    AddFeedback(canvas);
-    AddBackKey(BackActionType::BackToStart);
-    AddMusic("games");
+    tightener->finEvent.Bind(VictorySoon(AddSideGameFrame(canvas), kJoyTime));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "content/scenes/shelves/shelf_scenes.h"
 
 #include "content/kit/adverts.h"
-#include "content/kit/controls.h"
-#include "content/kit/feedback.h"
+#include "content/kit/game_frame.h"
 #include "content/scenes/cleaning/shelf_cleaning.h"
 #include "content/scenes/shelves/shelf_games.h"
 #include "game/shelves/gou_wu_manager.h"
@@ -75,10 +74,7 @@ void BuildShelfScene(const Section& section) {
     if (style.addCleaning) style.addCleaning(shelf);
     ListLocks(shelf, root.Add<GoodsLockDisplayCtrl>());
 
-    AddMenu(canvas);
-    AddBackKey();
-    AddFeedback(canvas);
-    AddMusic("games");
+    AddShopGameFrame(canvas);
 }
 
 }  // namespace

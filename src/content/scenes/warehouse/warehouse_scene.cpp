@@ -3,11 +3,10 @@
 #include "content/kit/adverts.h"
 #include "content/kit/controls.h"
 #include "content/kit/emitters.h"
-#include "content/kit/feedback.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/goods_swap.h"
 #include "content/kit/room.h"
 #include "content/kit/rub_task.h"
-#include "foundation/scene_helpers.h"
 #include "game/minigames/cleaning/warehouse.h"
 
 namespace shop::content {
@@ -97,15 +96,10 @@ void BuildWarehouse() {
     game->xiChenQiGame = vacuum.control;
     game->xiChenQiPack = vacuum.root;
     game->tiHuanGame = AddGoodsSwap(canvas, rack, kPieceSize);
-    const Ref<MyGameStart> start = root.Add<MyGameStart>();
-    start->myMessage = MyMessage(root);
-    start->delayTime = 0.5f;
+    SendAtStart(root, "Play", 0.5f);
 
     AddProgressBar(canvas);
-    AddMenu(canvas);
-    AddFeedback(canvas);
-    AddBackKey();
-    AddMusic("games");
+    AddShopGameFrame(canvas);
 }
 
 }  // namespace

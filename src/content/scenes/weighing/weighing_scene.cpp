@@ -2,10 +2,9 @@
 
 #include "content/kit/adverts.h"
 #include "content/kit/controls.h"
-#include "content/kit/feedback.h"
+#include "content/kit/game_frame.h"
 #include "content/kit/room.h"
 #include "content/scenes/weighing/scale_corner.h"
-#include "foundation/scene_helpers.h"
 #include "game/day/sections.h"
 
 namespace shop::content {
@@ -18,9 +17,7 @@ void BuildWeighingScene() {
     // Ahead of the canvas, so that the game which it switches off never starts.
     const Node root = Node::Root("WeighingStation");
     const Ref<ChengZhongTotalManager> station = root.Add<ChengZhongTotalManager>();
-    const Ref<MyGameStart> start = root.Add<MyGameStart>();
-    start->myMessage = MyMessage(root);
-    start->delayTime = 0.3f;
+    SendAtStart(root, "Play", 0.3f);
 
     const Node canvas = Node::RootCanvas();
     AddCounterRoom(canvas, -40);
@@ -30,10 +27,7 @@ void BuildWeighingScene() {
     AddMending(canvas, scale, *station);
 
     AddProgressBar(canvas);
-    AddMenu(canvas);
-    AddFeedback(canvas);
-    AddBackKey();
-    AddMusic("games");
+    AddShopGameFrame(canvas);
 }
 
 }  // namespace

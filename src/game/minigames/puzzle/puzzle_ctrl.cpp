@@ -1,12 +1,12 @@
 #include "game/minigames/puzzle/puzzle_ctrl.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "foundation/helpers/game_object_tools.h"
 #include "foundation/sound/my_play_sound.h"
 #include "interaction/drag_steps/drag_direction_check.h"
 #include "interaction/probes/trigger_activation.h"
+#include "platform/core/text_tools.h"
 #include "platform/ui/scroll_view.h"
 #include "ui/panels/view_item_display.h"
 
@@ -14,7 +14,7 @@ namespace shop {
 namespace {
 
 constexpr char kStoreKey[] = "Puzzle";
-constexpr char kRecordEnd = '|';
+constexpr char kRecordEnd[] = "|";
 constexpr float kFinishDelay = 1.2f;
 constexpr float kFlightTime = 0.5f;
 
@@ -65,7 +65,7 @@ void PuzzleCtrl::Save() {
         if (!part) {
             Log::Info(Format("\"{}\" is not a puzzle part, and is not saved", child->name));
         } else if (!part->IsDeleted()) {
-            text += part->Save() + kRecordEnd;
+            Guarded("PuzzleCtrl", [&] { text += part->Save() + kRecordEnd; });
         }
     }
     Prefs::SetText(kStoreKey, text);
@@ -74,9 +74,7 @@ void PuzzleCtrl::Save() {
 bool PuzzleCtrl::Load() {
     const std::string text = Prefs::GetText(kStoreKey);
     if (saveKey.empty() || text.empty()) return false;
-    std::istringstream records(text);
-    for (std::string record; std::getline(records, record, kRecordEnd);) {
-        if (record.empty()) continue;
+    for (const std::string& record : Split(text, kRecordEnd)) {
         const Ref<PuzzleItem> part = PuzzleItem::Load(record, factoryArea);
         if (part && !PuzzleItemEditor) MakeFixedPicture(part->Object());
     }
