@@ -1,5 +1,7 @@
 #include "game/level_map/level_map.h"
 
+#include <algorithm>
+
 #include "content/content.h"
 #include "foundation/saving/player_save_data.h"
 #include "game/level_map/coin_counters.h"
