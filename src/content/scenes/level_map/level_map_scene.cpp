@@ -60,7 +60,8 @@ constexpr std::array kTentColors{"tomato", "sky", "orange", "grape", "pink"};
 constexpr float kLevelPitch = 280;
 constexpr float kRoadSwing = 70;
 constexpr float kRoadY = -140;
-constexpr int kStepsALevel = 7;
+/// A step takes a frame at least, and the whole road must be walked before the level opens.
+constexpr int kStepsALevel = 4;
 
 constexpr float kMapWidth = std::max((kLevelCount + 1) * kLevelPitch, 1680.0f);
 /// The ground goes on so far beyond the map's ends, for when it is pulled past them.
@@ -125,7 +126,7 @@ void AddAvatar(Node map, MapSceneTemplate& levels) {
     const Ref<PathMovementItem> walker = levels.Object()->Add<PathMovementItem>();
     walker->movePath = levels.Object()->Add<UIMovePath>();
     walker->movePath->moveTran = avatar;
-    walker->movePath->timeArray = {1.5f};
+    walker->movePath->timeArray = {1.2f};
     walker->movePath->isMoveToStartPos = walker->movePath->changeTranParent = true;
     for (int level = 0; level + 1 < kLevelCount; ++level) {
         const Node stretch = walker->pathPackArray.emplace_back(map.Child("Stretch"));
