@@ -8,7 +8,7 @@ namespace {
 // The scene shows for less than a second, so everything is quick, and on the move from its first frame.
 constexpr float kHopTime = 0.17f;
 constexpr float kFloorY = -185;
-constexpr float kTileRepeat = 240;
+constexpr float kStripWidth = 3840;
 
 struct Passenger {
     const char* goods;
@@ -30,12 +30,14 @@ void OnAndOn(const Tween& tween) {
     tween.SetEasing(Easing::Linear).SetLoops(Tween::kForever);
 }
 
-void AddFloor(Node canvas) {
-    // Wide enough for any screen while it slides by one repeat of its pattern.
-    const Node floor =
-        canvas.Art("Floor", "loading/floor").Sized(16 * kTileRepeat, 480).Pivot(0.5f, 1).At(0, kFloorY + 30);
-    floor.Get<Image>()->tiled = true;
-    OnAndOn(Tweens::LocalMoveX(floor, -kTileRepeat, 0.5f));
+/// A strip that slides by one repeat of its picture in `seconds`, and is wide enough for any screen
+/// meanwhile.
+Node AddPassing(Node canvas, std::string name, std::string_view picture, float seconds) {
+    const Node strip = canvas.Art(std::move(name), picture);
+    const Vec2 repeat = strip->Size();
+    strip.Sized(kStripWidth, repeat.y).Get<Image>()->tiled = true;
+    OnAndOn(Tweens::LocalMoveX(strip, -repeat.x, seconds));
+    return strip;
 }
 
 void AddTrolley(Node canvas) {
@@ -70,7 +72,12 @@ void Build() {
     const Node canvas = Node::RootCanvas();
     canvas.Layer("Backdrop").Tinted(palette::kCream);
     OnAndOn(Tweens::LocalRotate(canvas.Art("Sun", "loading/sun"), {0, 0, -360}, 16, Turn::Full));
-    AddFloor(canvas);
+    AddPassing(canvas, "Shelves", "loading/shelves", 1.4f).Pivot(0.5f, 0).At(0, kFloorY + 30);
+    AddPassing(canvas, "Floor", "loading/floor", 0.5f)
+        .Sized(kStripWidth, 480)
+        .Pivot(0.5f, 1)
+        .At(0, kFloorY + 30);
+    AddPassing(canvas, "Bunting", "props/bunting", 1).Pivot(0.5f, 1).Pinned(edge::kTop, 0, 0);
     AddTrolley(canvas);
 }
 
