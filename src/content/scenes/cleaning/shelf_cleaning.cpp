@@ -153,7 +153,7 @@ void AddFreezerCleaning(const Shelf& shelf) {
                                     .areaAt = {kBayX[1], -250},
                                     .areaSize = {kShelvesSize.x, 130}});
     for (const float x : kBayX) mop.dirt.Art("Puddle", "props/puddle").At(x - kBayX[1], -26).Sized(290, 96);
-    mop.dirt.Art("Sign", "cleaning/wet_sign").At(-462, 10);
+    mop.dirt.Art("Sign", "cleaning/wet_sign").At(-350, 10);
     game->tuoBa = mop.control;
     game->replenishmentGame = AddShelfSwap(shelf);
 }

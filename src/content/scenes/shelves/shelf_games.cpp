@@ -124,7 +124,7 @@ Ref<ReplenishmentGame> AddRestocking(const Shelf& shelf) {
     root.Add<RestockHint>();
     game->goodsParent = shelf.furniture;
     for (const ShelfRow& row : shelf.Rows()) {
-        const Node marker = row.root.Child(std::string{row.goods}).At(0, 16).Inactive();
+        const Node marker = row.root.Child(std::string{row.goods}).At(0, shelf.pieceSize / 4).Inactive();
         Pulse(marker.Art("OutOfStock", "shelves/out_of_stock"));
         game->queHuoGuideList.push_back(marker);
     }

@@ -38,7 +38,7 @@ const std::array<ShelfStyle, Section::kCount> kStyles{{
      .room = {.wall = Wall::Stars, .wallColor = paint::kLilac, .wainscotColor = paint::kIce, .floor = Floor::Tiles, .floorColor = paint::kStone},
      .hasPlug = true,
      .addCleaning = AddFreezerCleaning},
-    {.furniture = "pegboard", .hasSeparateBays = true, .ribbon = palette::kMint,
+    {.furniture = "pegboard", .ribbon = palette::kMint,
      .room = {.wall = Wall::Boards, .wallColor = paint::kMint, .wainscotColor = paint::kLemon}},
     {.furniture = "gadgets", .ribbon = palette::kGrape,
      .room = {.wall = Wall::Stripes, .wallColor = paint::kIce, .wainscotColor = paint::kLilac, .floor = Floor::Carpet, .floorColor = paint::kLilac}},
