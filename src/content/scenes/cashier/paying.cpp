@@ -98,7 +98,7 @@ Node AddSlotAndNote(Node drawer, int value, float x) {
 
 /// The till's drawer slides over the counter, beside a dish of the customer's notes.
 Ref<LingQianGuiLeiGame> AddChangeSorting(Node canvas) {
-    const Node panel = canvas.Child("ChangeSorting").Sized(1240, 280).At(0, -150).Sorted(kDrawerOrder);
+    const Node panel = canvas.Child("ChangeSorting").Sized(1240, 280).At(0, -134).Sorted(kDrawerOrder);
     MakePopUp(panel.Touchable(), DisplayAnimType::MoveDown)->SoundDelayTime = -1;
     const Node drawer = panel.Art("Drawer", "cashier/drawer").At(180, 0);
 
