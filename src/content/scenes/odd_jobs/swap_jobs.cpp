@@ -65,7 +65,7 @@ void AddBoard(Stall& stall, const Board& board, Vec2 at, float staleSide) {
 Stall AddStall(Node canvas, std::string_view bay, const RoomStyle& style,
                const std::array<Board, 9>& boards) {
     const Node room = AddRoom(canvas, style);
-    room.Art("Window", "props/window").At(kSideX, 170);
+    room.Art("Window", "props/window").At(kSideX, 262).Scaled(0.72f);
     room.Art("Plant", "props/potted_plant").At(-578, -150).Scaled(0.8f);
     room.Art("FarBox", "props/box_closed").At(745, -150).Scaled(0.8f);
     room.Art("FarClock", "props/wall_clock").At(-720, 120);
