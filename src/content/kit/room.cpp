@@ -74,6 +74,7 @@ Node AddRoom(Node parent, const RoomStyle& style) {
     AddWall(room, style);
     if (style.wainscotHeight > 0) AddWainscot(room, style);
     AddFloor(room, style);
+    if (style.trim == Trim::Beam) Hang(room, "Beam", "room/beam");
     if (style.trim == Trim::Bunting) Hang(room, "Bunting", "props/bunting");
     if (style.trim == Trim::Awning) {
         Hang(room, "Awning", "room/awning");

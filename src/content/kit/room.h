@@ -21,7 +21,7 @@ inline constexpr Color kStone = Color::Hex(0xe3e6ee);
 enum class Wall { Plain, Stripes, Dots, Stars, Hearts, Leaves, Tiles, Bricks, Boards };
 enum class Floor { Planks, Tiles, Diamonds, Carpet };
 /// What hangs along the top of the screen.
-enum class Trim { None, Awning, Bunting };
+enum class Trim { None, Awning, Beam, Bunting };
 
 /// Patterns are drawn in a deeper shade of their surface's colour.
 struct RoomStyle {

@@ -175,8 +175,13 @@ Ref<SlideProjector> AddSlideShow(Node canvas) {
     const Node screen = AddFramed(evening, {0, 95}, Screen::kReferenceSize, 0.64f);
     screen.Layer("Blank").Tinted(palette::kCream);
     evening.Art("Projector", "story/projector").At(-525, -195).Scaled(0.9f);
-    AddAnimal(evening, "rabbit", "wait", Mood::Happy).At(545, -170).Scaled(0.75f);
-    AddAnimal(evening, "bear", "wait").At(400, -240).Scaled(0.75f);
+    evening.Art("Rug", "puzzle/rug").At(40, -290);
+    evening.Art("Clock", "props/wall_clock").At(530, 220).Scaled(0.85f);
+    evening.Art("Horse", "props/rocking_horse").At(530, -130).Scaled(0.8f).Mirrored();
+    for (float x = -200; const char* animal : {"bear", "rabbit", "cat", "panda"}) {
+        AddAnimal(evening, animal, "wait", Mood::Happy).At(x, -232).Scaled(0.6f);
+        x += 160;
+    }
 
     const Ref<SlideProjector> show = evening.Add<SlideProjector>();
     show->content = screen.Child("Reel");

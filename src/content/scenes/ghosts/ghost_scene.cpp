@@ -14,6 +14,7 @@ namespace {
 
 /// Later than the lesson, which needs the first ghost to be there still.
 constexpr float kSwoopDelay = 7;
+constexpr Color kMoonlit = Color::Hex(0xd8d0f5);
 
 /// Returns the pet.
 Node AddAttic(Node canvas) {
@@ -21,16 +22,18 @@ Node AddAttic(Node canvas) {
                                        .wallColor = Color::Hex(0x9d92d6),
                                        .wainscotColor = Color::Hex(0x8579c2),
                                        .floorColor = Color::Hex(0xcfae95),
-                                       .trim = Trim::Bunting});
-    for (const float x : {-250.0f, 250.0f}) room.Art("Window", "ghosts/night_window").At(x, 110).Scaled(0.9f);
-    room.Art("Clock", "props/wall_clock").At(0, 150);
+                                       .trim = Trim::Beam});
+    room.Art("Moonbeam", "ghosts/moonbeam").At(-40, -155);
+    room.Art("Window", "ghosts/night_window").At(-40, 140);
+    room.Art("Toys", "props/toy_shelf").At(-420, 150).Tinted(kMoonlit);
+    room.Art("Clock", "props/wall_clock").At(270, 160).Tinted(kMoonlit);
     room.Art("Cobweb", "props/cobweb").Pinned(edge::kTopRight, -100, -100).Scaled(1.35f).Mirrored();
     room.Art("Box", "props/box_closed").At(-500, -150);
     room.Art("TopBox", "props/box_closed").At(-510, -30).Scaled(0.7f);
     room.Art("Sack", "warehouse/sack").At(-350, -190);
     room.Art("Broom", "props/broom").At(-690, -80).Turned(-8);
-    room.Art("Plant", "props/potted_plant").At(270, -120).Scaled(0.9f);
-    room.Art("FarBox", "props/box_closed").At(730, -150);
+    room.Art("Horse", "props/rocking_horse").At(260, -125).Tinted(kMoonlit);
+    room.Art("FarBox", "props/box_closed").At(750, -150);
     return room.Art("Pet", "ghosts/pet").At(-40, -200).Scaled(1.2f);
 }
 
@@ -72,7 +75,7 @@ Ref<GhostGame> AddGame(Node canvas, Node pet) {
     AddGhost(kinds, "ShyGhost", pet);
     SendAtStart(AddGhost(kinds, "CheekyGhost", pet), "Attack", kSwoopDelay);
 
-    AddSwatter(root, game, {480, -110});
+    AddSwatter(root, game, {490, -70});
     game->dragItem->backHomeTime = 0;
     // The last ghost may have flown off by itself, with the hand still on the swatter.
     game->finEvent.Bind({game, [game] {

@@ -1,6 +1,7 @@
 #include "content/scenes/puzzle/puzzle_scene.h"
 
 #include "content/kit/buttons.h"
+#include "content/kit/customer_figure.h"
 #include "content/kit/game_frame.h"
 #include "content/kit/panels.h"
 #include "content/kit/room.h"
@@ -61,9 +62,11 @@ void AddPlayroom(Node canvas) {
                                        .floorLine = -130,
                                        .trim = Trim::Bunting});
     room.Art("Rug", "puzzle/rug").At(kPlate + Vec2{0, -30});
-    room.Art("Window", "props/window").At(-460, 120).Scaled(0.85f);
-    room.Art("Plan", "puzzle/plan").At(255, 140).Turned(-3);
-    room.Art("Plant", "props/potted_plant").At(-730, -70);
+    room.Art("Window", "props/window").At(-470, 150).Scaled(0.85f);
+    room.Art("Plan", "puzzle/plan").At(235, 150).Scaled(1.2f).Turned(-3);
+    room.Art("Toys", "props/toy_shelf").At(-130, 195).Scaled(0.85f);
+    room.Art("Horse", "props/rocking_horse").At(-735, -90).Scaled(0.8f);
+    AddAnimal(room, "panda", "empty").At(290, -70).Scaled(0.62f).Mirrored();
     room.Art("Box", "props/box_closed").At(750, -120).Scaled(0.8f);
 }
 
