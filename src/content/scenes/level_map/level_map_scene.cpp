@@ -83,6 +83,24 @@ Node AddStrip(Node map, std::string name, std::string_view picture, float bottom
     return strip.Sized(kMapWidth + 2 * kOverhang, strip->Size().y);
 }
 
+void AddFerrisWheel(Node map, float x) {
+    constexpr int kCars = 8;
+    constexpr float kRadius = 96;
+    constexpr float kTurn = 0.5f;
+    constexpr std::array kColors{palette::kPink, palette::kButter, palette::kSky, palette::kMint};
+
+    const Node hub = map.Child("FerrisWheel").At(x, 238).Scaled(0.9f);
+    const Node wheel = hub.Art("Wheel", "level_map/ferris_wheel");
+    wheel.Add<UIRotate>()->offsetZ = kTurn;
+    for (int car = 0; car < kCars; ++car) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(car) / kCars;
+        const Node cabin = wheel.Art("Car", "level_map/ferris_car").Tinted(kColors[car % kColors.size()]);
+        // Turning against the wheel keeps it upright.
+        cabin.At(kRadius * Vec2{std::cos(angle), std::sin(angle)}).Add<UIRotate>()->offsetZ = -kTurn;
+    }
+    hub.Art("Stand", "level_map/ferris_stand").At(0, -73);
+}
+
 void AddLandscape(Node map) {
     AddStrip(map, "Sky", "title/sky", kHorizon);
     AddStrip(map, "Hills", "title/hills", kHorizon - 60);
@@ -100,8 +118,12 @@ void AddLandscape(Node map) {
             continue;
         }
         map.Art("Cloud", "title/cloud").At(x + 90, level % 4 == 0 ? 320 : 400).Scaled(0.7f);
-        const char* house = level % 8 == 2 ? "title/house_pink" : "title/house_lemon";
-        map.Art("Neighbour", level % 4 == 0 ? "title/tree" : house).At(x, 185).Scaled(0.7f);
+        switch (level % 8) {
+            case 0: map.Art("Carousel", "level_map/carousel").At(x, 205).Scaled(0.92f); break;
+            case 2: AddFerrisWheel(map, x); break;
+            case 4: map.Art("House", "title/house_lemon").At(x, 185).Scaled(0.7f); break;
+            default: map.Art("Tree", "title/tree").At(x, 185).Scaled(0.7f);
+        }
     }
 }
 
