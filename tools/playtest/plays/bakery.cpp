@@ -8,6 +8,10 @@ namespace {
 
 void Pour(Player& player) {
     if (LeaveByVictory(player)) return;
+    if (player.Sees("Cake/Picture") && player.Once("baked")) {
+        player.Wait(1.5);
+        player.Shot("baked");
+    }
     for (const auto& flight : player.FindAll<ItemFlyInOut>()) {
         if (!flight->mainItem->Get<FollowMouse>() || !player.CanTouch(flight->mainItem)) continue;
         player.Wait(0.8);

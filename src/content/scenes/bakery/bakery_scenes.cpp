@@ -7,9 +7,11 @@
 #include "content/kit/emitters.h"
 #include "content/kit/feedback.h"
 #include "content/kit/game_frame.h"
+#include "content/kit/panels.h"
 #include "content/kit/room.h"
 #include "foundation/scene_helpers.h"
 #include "interaction/drag_to_change/drag_to_change.h"
+#include "interaction/effects/particle_manager.h"
 #include "interaction/effects/scripted_particles.h"
 #include "interaction/pouring/item_fly_in_out.h"
 #include "interaction/pouring/pours.h"
@@ -154,7 +156,15 @@ void BuildCakeMixScene() {
     const Refs<ItemFlyInOut> flights = pourers->GetAllInChildren<ItemFlyInOut>();
     SendAtStart(flights.front()->Object(), "Play", 0.3f);
     for (std::size_t i = 1; i < flights.size(); ++i) flights[i - 1]->finishMessage = flights[i]->Object();
-    flights.back()->finEvent.Bind({AddSideGameFrame(canvas), &VictoryView::Victory});
+
+    const Ref<ViewItemDisplay> cake = MakePopUp(canvas.Child("Cake").At(0, -60));
+    Node(cake->Object()).Art("Picture", "victory/cake").Scaled(1.45f);
+    flights.back()->finEvent.Bind({cake, [bowl, cake] {
+                                       MyUGUI::Fade(bowl, 0, 0.3f);
+                                       cake->Show();
+                                       ParticleManager::Success();
+                                   }});
+    flights.back()->finEvent.Bind(VictorySoon(AddSideGameFrame(canvas), 2.5f));
 }
 
 /// Returns the icing that the cake is waiting for.
@@ -200,6 +210,7 @@ void BuildCupcakeScene() {
 
     const Node canvas = Node::RootCanvas();
     const Node room = AddKitchen(canvas, paint::kLilac, -50, 400);
+    room.Art("Utensils", "bakery/utensil_rail").At(-155, 180).Scaled(0.9f);
     room.Panel("CakeTray", "ui/tray", {780, 200}).At(-205, -170);
     room.Panel("BagTray", "ui/tray", {410, 200}).At(410, -170);
 
