@@ -17,6 +17,7 @@ namespace shop::content {
 namespace {
 
 constexpr Vec2 kPuppy{-20, 50};
+constexpr Vec2 kShowerAt{340, 40};
 constexpr RubTool kShowerHead{"pet_bath/shower_head", {0.3f, 0.62f}, "water", "effects/water_drop"};
 
 struct Beetle {
@@ -34,9 +35,11 @@ void AddBathroom(Node canvas) {
                                        .wainscotColor = paint::kMint,
                                        .floor = Floor::Diamonds,
                                        .floorColor = paint::kRose});
-    room.Art("Window", "props/window").At(-400, 205).Scaled(0.9f);
+    room.Art("Window", "props/window").At(-385, 195).Scaled(0.9f);
     AddWallShelf(room, {"沐浴液", "洗发露", "沐浴球", "刷子"}).At(430, 225).Scaled(0.9f);
-    room.Art("Towel", "goods/毛巾").At(570, 70).Scaled(1.3f);
+    room.Art("Mat", "pet_bath/bath_mat").At(kPuppy.x, -275);
+    room.Art("ShowerRail", "pet_bath/shower_rail").At(446, -10);
+    room.Art("Towel", "goods/毛巾").At(565, 70).Scaled(1.3f);
     for (const float x : {-745.0f, 745.0f}) AddStanding(room, "props/potted_plant", {x, -220});
     AddStanding(room, "goods/盆", {470, -280}, 1.5f);
     AddStanding(room, "pet_bath/stool", {-470, -270});
@@ -98,16 +101,25 @@ void Build() {
 
     const RubTask task = AddRubTask(
         canvas, "Shower",
-        {.tool = kShowerHead, .toolAt = {340, 40}, .areaAt = kPuppy, .areaSize = {340, 340}, .seconds = 5});
+        {.tool = kShowerHead, .toolAt = kShowerAt, .areaAt = kPuppy, .areaSize = {340, 340}, .seconds = 5});
     task.control->displayItems.push_back(smile.Faded(0));
     for (const Vec2& place : {Vec2{-210, 160}, Vec2{205, 185}, Vec2{165, -70}}) {
         task.clean.Art("Sparkle", "effects/star_gold").At(place).Scaled(0.8f);
     }
     shower->huaSa = task.control;
+    // The shower head hangs on its rail before and after the wash.
+    const Node spare = canvas.Art("HungUp", kShowerHead.picture).At(kShowerAt);
+    spare.Pivot(kShowerHead.workingEnd.x, kShowerHead.workingEnd.y);
+    const Ref<ViewItemDisplay> hungUp = MakePopUp(spare, DisplayAnimType::Fade);
+    hungUp->HideAtStart = false;
+    shower->finEvent.Bind({hungUp, [hungUp] { hungUp->Show(); }});
 
     // Each beetle in the jar brings out the next, and the last brings the shower.
     const Node fur = canvas.Child("Fur").At(kPuppy);
-    Callback next{shower, &PetShowerCtrl::Play};
+    Callback next{shower, [shower, hungUp] {
+                      hungUp->Hide();
+                      shower->Play();
+                  }};
     for (const Beetle& beetle : kBeetles | std::views::reverse) {
         const Ref<DragItemTrigger1Time> drop = AddBeetle(fur, jar, beetle);
         drop->triggerEvent.Bind(next);

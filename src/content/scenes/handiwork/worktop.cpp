@@ -19,10 +19,8 @@ void AddWorktop(Node canvas, WorktopPlan plan) {
     plan.room.wainscotHeight = 0;
     const Node room = AddRoom(canvas, plan.room);
 
-    const std::string folder = Format("customers/{}", plan.onlooker);
-    const Node onlooker = room.Art("Onlooker", folder + "/body").At(400, kTableEdge + 62);
-    AddBlinkingEyes(onlooker, folder);
-    onlooker.Art("Arms", folder + "/arms_empty");
+    const Node onlooker =
+        AddAnimal(room, std::string(plan.onlooker), "empty").At(390, kTableEdge + 88).Scaled(0.82f);
     onlooker->SetSiblingIndex(room->Find("Floor")->SiblingIndex());
 
     room.Art("Window", "props/window").At(-340, 256).Scaled(0.82f);
