@@ -251,10 +251,11 @@ void BuildJuiceParty() {
     const Node canvas = Node::RootCanvas();
     AddBreezyStreet(canvas);
     canvas.Art("Table", "garden/table").At(0, -190);
-    canvas.Art("Cup", "goods/杯子").At(345, -100).Scaled(0.7f);
     const Node strawberry = canvas.Art("Strawberry", "goods/草莓").At(kPresentAt + Vec2{0, -30}).Scaled(1.2f);
     const Ref<CutOpen> present = AddPresent(canvas);
     const Blender blender = AddBlender(canvas);
+    const Refs<ViewItemDisplay> glasses{MakePopUp(canvas.Art("Glass", "garden/glass").At(-320, -52)),
+                                        MakePopUp(canvas.Art("Glass", "garden/glass").At(345, -52))};
     const Ref<PrefabCreater> fountain = AddHeartFountain(canvas);
     const Ref<NieZiCtrl> tongs = AddTongs(canvas);
     AddScissors(canvas, present);
@@ -264,9 +265,12 @@ void BuildJuiceParty() {
 
     butterfly->target = present->Object();
     present->finishMessage = MyMessage(tongs->Object(), "Show");
-    const Callback blowBubbles{canvas, [=] { bubbles.SendMessage(); }};
+    const Callback serve{canvas, [=] {
+                             for (const Ref<ViewItemDisplay>& glass : glasses) glass->Show();
+                             bubbles.SendMessage();
+                         }};
     const Node blendHint =
-        AskForTap(blender.button, {canvas, [=] { Blend(blender, fountain, blowBubbles); }}).Inactive();
+        AskForTap(blender.button, {canvas, [=] { Blend(blender, fountain, serve); }}).Inactive();
     const Callback offerButton{canvas, [=] {
                                    blender.button.Get<Button>()->interactable = true;
                                    blendHint->SetActive(true);

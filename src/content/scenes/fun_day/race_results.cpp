@@ -71,11 +71,11 @@ Ref<ScoreboardHistogramGroup> AddTally(Node canvas) {
 Ref<ChengJiDanCtrl> AddReportCard(Node canvas) {
     const Modal modal = AddModal(canvas, "ReportCard", {600, 610});
     const Ref<ChengJiDanCtrl> report = modal.root.Add<ChengJiDanCtrl>();
-    const std::pair<std::string, const char*> rivals[] = {{"bear", "1800"},
-                                                          {"panda", "1600"},
-                                                          {"cat", "1450"},
-                                                          {"ghosts/pink", "1200"},
-                                                          {"ghosts/mint", "1050"}};
+    const std::pair<std::string, const char*> rivals[] = {{"bear", "1840"},
+                                                          {"panda", "1640"},
+                                                          {"cat", "1490"},
+                                                          {"ghosts/pink", "1240"},
+                                                          {"ghosts/mint", "1090"}};
     for (const auto& [who, score] : rivals) {
         const Node row = AddRow(modal.card, *report, "ui/card");
         if (who.starts_with("ghosts/")) {
