@@ -20,7 +20,7 @@ void Furnish(Node canvas) {
                                        .floor = Floor::Diamonds,
                                        .floorLine = -190,
                                        .trim = Trim::Bunting});
-    room.Art("Window", "props/window").At(-730, 90);
+    room.Art("Window", "props/window").At(-740, 110).Scaled(0.7f);
     room.Art("Clock", "props/wall_clock").At(735, 130);
     room.Art("Loudspeaker", "microphone/loudspeaker").At(-520, 130);
     room.Art("Loudspeaker", "microphone/loudspeaker").At(520, 130).Mirrored();
@@ -73,7 +73,7 @@ void Build() {
     test->Playbtn = button("PlayBtn", "play", ButtonColor::Green, 200);
     test->bGSoundPlay = AddMusic("games").Get<BGSoundPlay>();
 
-    const Node status = canvas.Panel("Status", "ui/counter", {700, 44}, {19, 0}).Pinned(edge::kTop, 0, -34);
+    const Node status = canvas.Panel("Status", "ui/counter", {700, 44}, {19, 0}).At(0, -310).Scaled(0.8f);
     status.Add<Clip>();
     test->txt = status.Label("Device", "", 20).Get<Text>();
     test->soundPowerTxt = status.Label("Level", "", 20).At(280, 0).Get<Text>();

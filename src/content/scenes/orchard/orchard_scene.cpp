@@ -50,8 +50,8 @@ void AddMeadow(Node canvas) {
                                          .floorColor = Color::Hex(0xc9eaa5),
                                          .floorLine = kHorizon});
     meadow->Find("Skirting")->SetActive(false);
-    meadow.Art("Sun", "title/sun").At(510, 250);
-    for (const Vec2& at : {Vec2{60, 200}, {330, 150}, {-740, 230}, {760, 120}}) {
+    for (const char* part : {"title/sun_rays", "title/sun"}) meadow.Art("Sun", part).At(520, 255);
+    for (const Vec2& at : {Vec2{60, 240}, {330, 150}, {-740, 230}, {760, 120}}) {
         meadow.Art("Cloud", "title/cloud").At(at);
     }
     for (const char* picture : {"title/hills", "title/fence"}) {
@@ -66,7 +66,7 @@ void AddMeadow(Node canvas) {
          {Vec2{-560, -260}, {-220, -325}, {100, -330}, {410, -310}, {-730, -200}, {720, -270}}) {
         meadow.Art("Flowers", "orchard/flowers").At(at);
     }
-    AddCustomerFigure(meadow).looks.At(105, -5).Scaled(0.8f);
+    AddAnimal(meadow, "bear", "empty").At(95, -12).Scaled(0.75f);
     meadow.Art("Tree", "orchard/tree").At(-350, 5);
     meadow.Art("Stump", "orchard/stump").At(kToolRest + Vec2{0, -100});
 }

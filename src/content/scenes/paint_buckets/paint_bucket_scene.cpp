@@ -24,7 +24,8 @@ constexpr float kAdmireTime = 1.2f;  ///< The finished picture is seen whole bef
 
 void AddGarden(Node canvas) {
     const Node garden = canvas.Layer("Garden").Tinted(Color::Hex(0xbfe7fa));
-    garden.Art("Sun", "title/sun").At(330, 275).Scaled(0.85f);
+    for (const char* part : {"title/sun_rays", "title/sun"})
+        garden.Art("Sun", part).At(400, 275).Scaled(0.75f);
     for (const Vec2& place : {Vec2{-380, 290}, {150, 250}, {560, 150}, {-730, 200}, {-120, 420}}) {
         garden.Art("Cloud", "title/cloud").At(place).Scaled(0.75f);
     }

@@ -1,6 +1,7 @@
 #include "content/scenes/repairs/trolley_scene.h"
 
 #include "content/kit/controls.h"
+#include "content/kit/customer_figure.h"
 #include "content/kit/draggable.h"
 #include "content/kit/game_frame.h"
 #include "content/kit/panels.h"
@@ -29,10 +30,10 @@ void AddWorkshop(Node canvas) {
                                        .floorColor = paint::kStone,
                                        .floorLine = -140,
                                        .trim = Trim::Bunting});
-    room.Art("Tools", "repairs/tool_board").At(-510, 140).Scaled(0.72f);
+    room.Art("Tools", "repairs/tool_board").At(-510, 160).Scaled(0.72f);
     room.Art("Window", "props/window").At(745, 130).Scaled(0.7f);
-    room.Art("Box", "props/box_closed").At(-530, -130);
-    room.Art("SmallBox", "props/box_closed").At(-535, -32).Scaled(0.7f);
+    room.Art("Box", "props/box_closed").At(-745, -130).Scaled(0.85f);
+    AddAnimal(room, "bear", "wait").At(-490, -130);
     AddToolbox(room, {460, -170});
 }
 
