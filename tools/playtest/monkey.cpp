@@ -174,6 +174,7 @@ Case SomeSavedGame(std::uint32_t seed) {
 
 void GoWild(Player& player, double seconds, TimeSpent& spent) {
     while (seconds > 0) {
+        player.ReturnToFirstScene();
         Monkey monkey(player);
         // The hall comes between any two scenes, and would otherwise get most of the time.
         const float longest = Scene::Name() == "Map" ? kLongestSpell / 3 : kLongestSpell;

@@ -41,6 +41,14 @@ void Player::Restart() {
     Frame();
 }
 
+void Player::ReturnToFirstScene() {
+    const std::string& first = run_.GetSettings().options.scene;
+    if (first.empty() || first == Scene::Name()) return;
+    run_.Restart(false);
+    loading_ = true;  // The next frame counts as an arrival.
+    Frame();
+}
+
 void Player::DisturbWindow() {
     constexpr glm::ivec2 kSizes[] = {{1280, 720},  {1024, 768}, {1680, 720},
                                      {1920, 1080}, {640, 360},  {720, 1000}};

@@ -48,6 +48,8 @@ public:
 
     /// Closes the window and opens the game again, at the title. It cuts the move short.
     void Restart();
+    /// Opens the game again at the scene that `--scene` names, unless there is none or it is open.
+    void ReturnToFirstScene();
     /// Gives the window another size, or takes the focus from it.
     void DisturbWindow();
 

@@ -93,10 +93,11 @@ void Run::Frame() {
     }
 }
 
-void Run::Restart() {
+void Run::Restart(bool atTitle) {
     app_.reset();
     Launch();
-    content::OpenFirstScene();
+    if (atTitle) return content::OpenFirstScene();
+    content::OpenFirstScene(settings_.options.scene, settings_.options.mode);
 }
 
 void Run::Launch() {

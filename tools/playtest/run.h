@@ -47,8 +47,8 @@ public:
     explicit Run(Settings settings, const Case& start = {});
 
     void Frame();
-    /// Ends the run and starts another at the title, on the same saved game.
-    void Restart();
+    /// Ends the run and starts another on the same saved game: at the title, or as the first one began.
+    void Restart(bool atTitle = true);
 
     double Seconds() const { return static_cast<double>(frames_) / settings_.frameRate; }
     const Settings& GetSettings() const { return settings_; }

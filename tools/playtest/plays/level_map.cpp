@@ -9,6 +9,8 @@ namespace {
 void Move(Player& player) {
     const Ref<MapSceneTemplate> map = player.Find<MapSceneTemplate>();
     if (map->LevelBtnIsClicked || player.TryTap("Menu/CloseBtn")) return;
+    // Every small game leads back here, and the shop's day is waiting.
+    if (player.Visited().size() > 1) return player.Press(Key::Back);
     if (player.Once("look around")) {
         player.Wait(1);
         player.Shot("open");
