@@ -79,7 +79,8 @@ void Build(Player& player) {
     }
     if (!player.CanTouch(player.Find("DoorBtn"))) return;
     if (player.Once("a first look")) {
-        if (cameBack) CheckLoaded(player);
+        // Outside a case, the monkey may have built on it already.
+        if (cameBack && player.CurrentCase().finished) CheckLoaded(player);
         player.Wait(3.2);
         player.Shot("start");
     }
@@ -108,11 +109,19 @@ void Build(Player& player) {
     player.Wait(0.7);
 }
 
+void Watch(Player& player) {
+    if (SceneLoader::IsLoading() || !player.Once("arrival")) return;
+    std::string loaded;
+    for (const Ref<PuzzleItem>& part : Parts()) loaded += part->Save() + "|";
+    Expect(loaded == Prefs::GetText("Puzzle"), "the parts are not those that were saved");
+}
+
 bool HasLeft(Player& player) {
     return player.Visited().back() == "LevelMap";
 }
 
-const Registration kPuzzle(Play{.scene = "Puzzle", .move = Build, .cases = {{.finished = HasLeft}}});
+const Registration kPuzzle(Play{
+    .scene = "Puzzle", .move = Build, .watch = Watch, .cases = {{.finished = HasLeft}}});
 
 }  // namespace
 }  // namespace shop::playtest
