@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "desktop/limiter.h"
 #include "platform/core/log.h"
 
 namespace shop::desktop {
@@ -45,6 +46,10 @@ std::vector<Uint8> InMixerFormat(std::span<const float> samples, int sampleRate)
     return bytes;
 }
 
+void Limit(void* limiter, Uint8* mix, int bytes) {
+    static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
+}
+
 void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 
 /// On a machine without a sound card ALSA prints a page of complaints, unless it is given somewhere to put
@@ -62,6 +67,7 @@ class MixerSpeaker : public Speaker {
 public:
     explicit MixerSpeaker(fs::path assetFolder) : assetFolder_(std::move(assetFolder)) {
         Mix_AllocateChannels(kChannels);
+        Mix_SetPostMix(Limit, &limiter_);
         decoder_ = std::jthread([this](const std::stop_token& stop) { DecodeAll(stop); });
     }
 
@@ -70,6 +76,7 @@ public:
         tune_.reset();
         clip_.reset();
         effects_.clear();
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -147,6 +154,7 @@ private:
     }
 
     fs::path assetFolder_;
+    Limiter limiter_;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> tune_{nullptr, Mix_FreeMusic};
     std::vector<Uint8> clipBytes_;
     Chunk clip_{nullptr, Mix_FreeChunk};
@@ -162,7 +170,8 @@ std::shared_ptr<Speaker> OpenSpeaker(const fs::path& assetFolder) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_shared<SilentSpeaker>();
     // The decoder is set up here, before two threads can ask for it at once.
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
+    // Mixed as floats, a sum that is too loud reaches the limiter whole.
+    if (Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples) == 0) {
         return std::make_shared<MixerSpeaker>(assetFolder);
     }
     Mix_Quit();

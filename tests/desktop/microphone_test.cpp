@@ -56,8 +56,8 @@ TEST_F(Microphone, WhatIsRecordedComesOutOfTheSpeaker) {
     Tap(test->Playbtn);
     EXPECT_TRUE(Soon([&] {
         const std::string bytes = Files::Read(folder, "out.raw").value();
-        const std::span heard(reinterpret_cast<const std::int16_t*>(bytes.data()), bytes.size() / 2);
-        const auto isVoice = [](float sample) { return std::abs(sample / 32768 - kLoudness) < 0.001f; };
+        const std::span heard(reinterpret_cast<const float*>(bytes.data()), bytes.size() / sizeof(float));
+        const auto isVoice = [](float sample) { return std::abs(sample - kLoudness) < 0.001f; };
         return std::ranges::count_if(heard, isVoice) > 2 * 8000;
     }));
     unsetenv("SDL_DISKAUDIOFILE");

@@ -1,9 +1,14 @@
 #include "desktop/mixer_speaker.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
+#include "desktop/folders.h"
+#include "desktop/limiter.h"
 #include "support/game_test.h"
 
 namespace shop::desktop {
@@ -34,6 +39,22 @@ TEST_F(MixerSpeakerTest, HasEverySoundGroupAndNamesAMissingFile) {
     const std::vector<std::string> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].ends_with("music/nothing.ogg"));
+}
+
+TEST_F(MixerSpeakerTest, ManySoundsAtOnceAreTurnedDownAndNotClipped) {
+    const TemporaryFolder folder;
+    const auto recording = folder.Path() / "mix.raw";
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    {
+        const auto mixer = OpenOn("disk");
+        for (int voice = 0; voice < 12; ++voice) mixer->PlayEffect("pop", 1, 12);
+        while (Mix_Playing(-1) > 0) SDL_Delay(10);
+    }
+    std::ifstream file(recording, std::ios::binary);
+    float peak = 0;
+    for (float sample; file.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+        peak = std::max(peak, std::abs(sample));
+    EXPECT_NEAR(peak, Limiter::kCeiling, 1e-4);
 }
 
 TEST_F(MixerSpeakerTest, IsSilentWithoutADevice) {
