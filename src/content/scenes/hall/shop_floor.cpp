@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kCustomerScale = 0.66f;
 constexpr float kShopkeeperScale = 0.44f;
+/// From the middle to the top or bottom of a screen that is 16:9 or wider.
+constexpr float kWideScreenEdge = Screen::kReferenceSize.y / 2;
 
 /// Small children touch everything, so what is no button still answers, with a bounce.
 void MakeTicklish(Node thing, Node area, const std::string& sound) {
@@ -33,6 +35,14 @@ void AddFitting(Node row, std::string name, std::string_view picture, std::strin
     MakeTicklish(fitting, fitting, sound);
 }
 
+void FurnishTallScreens(Node room) {
+    AddTiledRow(room, "HighWindows", "hall/high_window", kWideScreenEdge);
+    const float foot = -kWideScreenEdge - 108;
+    for (const float x : {-510.0f, 0.0f, 510.0f})
+        AddStanding(room, "Flowers", "hall/flower_trough").At(x, foot);
+    for (const float x : {-255.0f, 255.0f}) AddStanding(room, "Bench", "hall/bench").At(x, foot);
+}
+
 void AddWalls(Node canvas) {
     const Node room = AddRoom(canvas, {.wall = Wall::Stripes,
                                        .wallColor = paint::kCream,
@@ -40,9 +50,10 @@ void AddWalls(Node canvas) {
                                        .wainscotHeight = 110,
                                        .floor = Floor::Tiles,
                                        .floorColor = paint::kMint,
-                                       .floorLine = kBackRow + 22,
-                                       .trim = Trim::Bunting});
-    Node{room->Find("Bunting")}.Faded(0.5f);  // It hangs behind the badges.
+                                       .floorLine = kBackRow + 22});
+    const Node bunting = AddTiledRow(room, "Bunting", "props/bunting", kWideScreenEdge).Pivot(0.5f, 1);
+    bunting.At(0, kWideScreenEdge).Faded(0.5f);  // It hangs behind the badges.
+    FurnishTallScreens(room);
     room.Art("Clock", "props/wall_clock").Scaled(0.66f).At(0, 312);
     // Only wide screens reach these.
     for (const float side : {-1.0f, 1.0f}) {
