@@ -20,16 +20,31 @@ constexpr Vec2 kBagAt{250, -140};
 constexpr int kBagOrder = 1;
 constexpr int kDrawerOrder = 2;
 
-/// Three rows of four, from the scanner's end and from the front: room for the fullest basket.
+/// Two rows of four, from the scanner's end and from the front. The fullest basket needs two more columns,
+/// which come onto the belt as the goods shrink towards that end.
 void AddBeltPlaces(ShouYinTaiGameManager& game, Node belt) {
-    game.dragItemParent = belt.Child("Goods");
-    for (const float row : {0, 1, 2}) {
-        for (const float column : {0, 1, 2, 3}) {
-            const float stagger = row == 1 ? -40 : 0;
-            game.dragItemPosArray.push_back(
-                belt.Child("Place").At(185 - 118 * column + stagger, 6 + 66 * row));
+    const Node goods = belt.Child("Goods").At(262, -10);
+    const Node places = belt.Child("Places").At(goods->AnchoredPosition());
+    game.dragItemParent = goods;
+    for (const auto& [first, end] : {std::pair{0.0f, 4.0f}, {4.0f, 6.0f}}) {
+        for (const float y : {8.0f, 118.0f}) {
+            for (float column = first; column < end; ++column)
+                game.dragItemPosArray.push_back(places.Child("Place").At(-66 - 128 * column, y));
         }
     }
+    game.roomAtFullSize = 8;
+    game.crowdedScale = 0.68f;
+}
+
+/// The scanner is taller than the drawer, so it ducks while that is open.
+void DuckBehindDrawer(ShouYinTaiGameManager& game, Node scanner) {
+    const Ref<ScaleController> duck = scanner.Add<ScaleController>();
+    duck->normalPos = {scanner->AnchoredPosition(), 0};
+    duck->zoomPos = duck->normalPos + Vec3{0, -42, 0};
+    duck->zoomScale = {0.74f, 0.74f, 1};
+    duck->durationTime = 0.5f;
+    game.part2StartBtn->onClick.Bind({duck, &ScaleController::ToZoom});
+    game.lingQianGuiLeiGame->finEvent.Bind({duck, &ScaleController::ToNormal});
 }
 
 Node AddScanning(Node scanner) {
@@ -138,6 +153,7 @@ Node AddCheckout(Node canvas, const Desk& desk) {
     AddCustomer(game, desk);
     AddBag(game, desk);
     game.lingQianGuiLeiGame = AddChangeSorting(holder);
+    DuckBehindDrawer(game, desk.scanner);
     return holder;
 }
 

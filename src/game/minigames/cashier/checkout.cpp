@@ -36,6 +36,7 @@ void ShouYinTaiGameManager::OnStart() {
 void ShouYinTaiGameManager::Init() {
     dragItems = LayOutGoods(SupermarketGameManager::Instance()->allShoppingItems, dragItemPrefab,
                             dragItemParent, dragItemPosArray, SparePlace);
+    if (dragItems.size() > roomAtFullSize) dragItemParent->SetLocalScale({crowdedScale, crowdedScale, 1});
     for (const Ref<DragItem>& item : dragItems) {
         item->Object()->Get<CommodityItemCtrl>()->ShowTiaoXingMaImmediate();
         item->ChildActionStartEvent.Add({this, [] { MyPlaySound::Play("click_btn", 0); }});

@@ -18,6 +18,8 @@ public:
     Refs<DragItem> dragItems;         ///< In the order of scanning.
     Ref<SceneObject> dragItemParent;
     Refs<SceneObject> dragItemPosArray;
+    std::size_t roomAtFullSize = 0;  ///< With more kinds than this, `dragItemParent` takes `crowdedScale`.
+    float crowdedScale = 1;
     Ref<SceneObject> guKe;           ///< The customer.
     int index = 0;                   ///< Of the next goods to offer.
     Ref<DragItem> shangPinDragItem;  ///< The goods on offer.
