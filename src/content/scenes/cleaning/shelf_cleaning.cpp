@@ -17,6 +17,13 @@ using namespace shelf_plan;
 constexpr Vec2 kShelvesAt{kBayX[1], kBayFoot + kOpeningY};
 constexpr Vec2 kShelvesSize{kBayX[2] - kBayX[0] + kOpening.x, kOpening.y};
 
+/// The nearest line of floor that the banner leaves in view.
+constexpr float kMessLine = -284;
+
+Node AddFloorMess(Node parent, std::string name, std::string_view picture, float x) {
+    return parent.Art(std::move(name), picture).Pivot(0.5f, 0).At(x, kMessLine);
+}
+
 /// Makes the shelves glitter once `done` is raised.
 void SparkleAfter(const Shelf& shelf, Event<>& done) {
     const Ref<ParticleSystem> sparkle = AddStream(shelf.cleaning, Particles::Sparkle, kShelvesAt);
@@ -67,10 +74,10 @@ Ref<CangYingGame> AddFlyGame(Node parent) {
 
 void AddFruitCleaning(const Shelf& shelf) {
     const Node mess = shelf.cleaning.Layer("Mess");
-    mess.Art("Juice", "props/stain_3").At(-400, -280).Sized(170, 70);
-    mess.Art("Peel", "hall/litter_peel").At(-170, -268);
-    mess.Art("Juice", "props/stain_2").At(60, -280).Sized(150, 64);
-    mess.Art("Peel", "hall/litter_peel").At(270, -276).Mirrored();
+    AddFloorMess(mess, "Juice", "props/stain_3", -270).Sized(170, 46);
+    AddFloorMess(mess, "Peel", "hall/litter_peel", -110);
+    AddFloorMess(mess, "Juice", "props/stain_2", 60).Sized(160, 46);
+    AddFloorMess(mess, "Peel", "hall/litter_peel", 300).Mirrored();
 
     const Ref<ShuiGuoQingJieGameManager> game = shelf.cleaning.Add<ShuiGuoQingJieGameManager>();
     game->cangYingGame = AddFlyGame(shelf.cleaning);
@@ -105,7 +112,7 @@ void AddSeasoningCleaning(const Shelf& shelf) {
     constexpr std::array kSpills{"cleaning/spill_chilli", "cleaning/spill_salt", "cleaning/spill_curry"};
     const Ref<TiaoLiaoQingJieGame> game = shelf.cleaning.Add<TiaoLiaoQingJieGame>();
     for (std::size_t bay = 0; bay < shelf.bays.size(); ++bay) {
-        const Node spill = shelf.cleaning.Art("Spill", kSpills[bay]).At(kBayX[bay] + 50, -268);
+        const Node spill = AddFloorMess(shelf.cleaning, "Spill", kSpills[bay], kBayX[bay] + 50);
         const Ref<KnockedOver> fall = spill.Add<KnockedOver>();
         fall->shelf = shelf.bays[bay].root;
         fall->degrees = kTilts[bay];
@@ -126,7 +133,7 @@ void AddDailyGoodsCleaning(const Shelf& shelf) {
     const float top = kShelvesAt.y + kOpening.y / 2;
     mess.Art("Cobweb", "props/cobweb").Pivot(0, 1).At(kBayX[0] - kOpening.x / 2 - 8, top + 50).Scaled(0.7f);
     mess.Art("Cobweb", "props/cobweb").Pivot(0, 1).At(kBayX[2] + kOpening.x / 2, top).Mirrored();
-    for (const float x : kBayX) mess.Art("Dust", "cleaning/dust").At(x + 30, -256).Scaled(0.8f);
+    for (const float x : kBayX) AddFloorMess(mess, "Dust", "cleaning/dust", x + 30).Scaled(0.8f);
 
     const Ref<RiYongPinQingJieGameManager> game = shelf.cleaning.Add<RiYongPinQingJieGameManager>();
     game->replenishmentGame = AddShelfSwap(shelf);
@@ -152,8 +159,8 @@ void AddFreezerCleaning(const Shelf& shelf) {
                                     .toolAt = {420, -250},
                                     .areaAt = {kBayX[1], -250},
                                     .areaSize = {kShelvesSize.x, 130}});
-    for (const float x : kBayX) mop.dirt.Art("Puddle", "props/puddle").At(x - kBayX[1], -26).Sized(290, 96);
-    mop.dirt.Art("Sign", "cleaning/wet_sign").At(-350, 10);
+    for (const float x : kBayX) mop.dirt.Art("Puddle", "props/puddle").At(x - kBayX[1], -4).Sized(270, 60);
+    mop.dirt.Art("Sign", "cleaning/wet_sign").At(-385, 10);
     game->tuoBa = mop.control;
     game->replenishmentGame = AddShelfSwap(shelf);
 }
