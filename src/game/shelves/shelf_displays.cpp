@@ -2,6 +2,7 @@
 
 #include "foundation/helpers/activation.h"
 #include "game/day/sections.h"
+#include "ui/my_ugui.h"
 
 namespace shop {
 
@@ -18,6 +19,8 @@ void ShelfDressing::Dress(bool on) const {
     if (Scene::IsClosing()) return;
     SetAllActive(shown, on);
     SetAllActive(hidden, !on);
+    constexpr float kPaleAlpha = 0.3f;
+    for (const Ref<SceneObject>& object : paled) MyUGUI::FadeImmediate(object, on ? kPaleAlpha : 1);
 }
 
 }  // namespace shop

@@ -28,6 +28,7 @@ class ShelfDressing : public Extends<ShelfDressing> {
 public:
     Refs<SceneObject> shown;
     Refs<SceneObject> hidden;
+    Refs<SceneObject> paled;  ///< Bright things that would draw the eye from the game.
 
 private:
     void OnEnable() override { Dress(true); }

@@ -87,12 +87,14 @@ ShelfRow AddRow(const Shelf& shelf, Node bay, const ShelfStyle& style, std::stri
 }
 
 /// Wrapped like a present, with a star for each upgrade that it takes.
-Node AddLock(Node bay, const ShelfStyle& style, int level, Vec2 middle, Vec2 size) {
+Node AddLock(const Shelf& shelf, Node bay, const ShelfStyle& style, int level, Vec2 middle, Vec2 size) {
     const Node lock = bay.Child("Lock").At(middle).Sized(size).Touchable();
     const std::string wrapping = style.tiers ? "shelves/tier_lock" : "shelves/lock";
     lock.Art("Pane", style.hasDoors ? "shelves/cooler_door" : wrapping + "_pane").Sized(size);
-    lock.Art("Ribbon", wrapping + "_ribbon").Sized(size).Tinted(style.ribbon);
-    const Node padlock = lock.Art("Padlock", "ui/lock").At(0, -34).Sized(96, 108);
+    const Node gift = lock.Layer("Gift");
+    if (shelf.cleaning) shelf.cleaningLook->paled.push_back(gift);
+    gift.Art("Ribbon", wrapping + "_ribbon").Sized(size).Tinted(style.ribbon);
+    const Node padlock = gift.Art("Padlock", "ui/lock").At(0, -34).Sized(96, 108);
     if (style.tiers) padlock.At(0, 8).Scaled(size.y / 190);
     for (int star = 0; star < level; ++star) {
         const float x = 46 * static_cast<float>(star) - 23 * static_cast<float>(level - 1);
@@ -128,7 +130,7 @@ ShelfBay AddTier(const Shelf& shelf, const ShelfStyle& style, int level,
         x += rowWidth;
     }
     bay.unlocked = bay.root.Child("Unlocked");
-    if (level > 0) bay.lock = AddLock(bay.root, style, level, {0, size.y / 2}, size);
+    if (level > 0) bay.lock = AddLock(shelf, bay.root, style, level, {0, size.y / 2}, size);
     return bay;
 }
 
@@ -148,7 +150,7 @@ ShelfBay AddBay(const Shelf& shelf, const ShelfStyle& style, int level,
     }
     bay.unlocked = bay.root.Child("Unlocked");
     if (style.hasDoors) AddDoor(shelf, bay);
-    if (level > 0) bay.lock = AddLock(bay.root, style, level, {0, kOpeningY}, kOpening);
+    if (level > 0) bay.lock = AddLock(shelf, bay.root, style, level, {0, kOpeningY}, kOpening);
     return bay;
 }
 
