@@ -1,19 +1,29 @@
 #pragma once
 
-#include <chrono>
+#include <ctime>
 
 namespace shop::playtest {
 
-/// The time on the wall since it was made.
+/// The time since it was made.
 class Stopwatch {
 public:
-    double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+    /// This thread's own work, which a busy machine does not lengthen; or the time on the wall.
+    enum class Counts : clockid_t { Work = CLOCK_THREAD_CPUTIME_ID, Wall = CLOCK_MONOTONIC };
+
+    explicit Stopwatch(Counts counts = Counts::Work) : counts_(counts) {}
+
+    double Seconds() const { return Now() - start_; }
     double Milliseconds() const { return Seconds() * 1000; }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    double Now() const {
+        timespec now{};
+        clock_gettime(static_cast<clockid_t>(counts_), &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    }
 
-    Clock::time_point start_ = Clock::now();
+    Counts counts_;
+    double start_ = Now();
 };
 
 }  // namespace shop::playtest

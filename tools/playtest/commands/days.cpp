@@ -21,7 +21,7 @@ void FinishDay(Player& player) {
 /// `play` may put more into the line.
 bool PlayAndReport(const Settings& settings, const Case& start,
                    const std::function<void(Player&, Json&)>& play) {
-    const Stopwatch stopwatch;
+    const Stopwatch stopwatch(Stopwatch::Counts::Wall);
     Run run(settings, start);
     Player player(run);
     Json more = Json::object();
