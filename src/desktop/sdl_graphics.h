@@ -19,6 +19,9 @@ public:
 
     std::optional<Vec2> DrawingSize(std::string_view name) override;
     Bitmap Rasterise(std::string_view name, glm::ivec2 pixels) override;
+    std::future<Bitmap> RasteriseInBackground(std::string_view name, glm::ivec2 pixels) override {
+        return std::async(std::launch::async, ImageFiles::RasteriseSvg, FileOf(name), pixels);
+    }
     float TextWidth(std::string_view line) override { return fonts_.Width(line); }
     Bitmap RasteriseText(std::string_view line, int fontPixels) override {
         return fonts_.Rasterise(line, fontPixels);

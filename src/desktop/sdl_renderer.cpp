@@ -35,16 +35,20 @@ public:
         SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
     }
 
+    /// A strip at a time, which spares a large picture a second copy in memory.
     void Update(const Bitmap& bitmap, PixelArea area) override {
-        std::vector<Pixel> pixels(static_cast<std::size_t>(area.width) * area.height);
-        auto next = pixels.begin();
-        for (int row = area.y; row < area.y + area.height; ++row) {
-            const Pixel* first = &bitmap.At(area.x, row);
-            next = std::transform(first, first + area.width, next,
-                                  [this](Pixel pixel) { return ForBlending(pixel, blend_); });
+        constexpr int kStripRows = 32;
+        std::vector<Pixel> strip(static_cast<std::size_t>(area.width) * kStripRows);
+        for (int top = area.y; top < area.y + area.height; top += kStripRows) {
+            const SDL_Rect rect{area.x, top, area.width, std::min(kStripRows, area.y + area.height - top)};
+            Pixel* next = strip.data();
+            for (int row = top; row < top + rect.h; ++row) {
+                const Pixel* first = &bitmap.At(area.x, row);
+                next = std::transform(first, first + area.width, next,
+                                      [blend = blend_](Pixel pixel) { return ForBlending(pixel, blend); });
+            }
+            SDL_UpdateTexture(texture_.get(), &rect, strip.data(), rect.w * static_cast<int>(sizeof(Pixel)));
         }
-        const SDL_Rect rect{area.x, area.y, area.width, area.height};
-        SDL_UpdateTexture(texture_.get(), &rect, pixels.data(), area.width * static_cast<int>(sizeof(Pixel)));
     }
 
     SDL_Texture* Get() const { return texture_.get(); }

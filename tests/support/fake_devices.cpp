@@ -40,6 +40,12 @@ Bitmap FakeGraphics::Rasterise(std::string_view, glm::ivec2 pixels) {
     return {pixels.x, pixels.y, kSolid};
 }
 
+std::future<Bitmap> FakeGraphics::RasteriseInBackground(std::string_view name, glm::ivec2 pixels) {
+    std::promise<Bitmap> result;
+    result.set_value(Rasterise(name, pixels));
+    return result.get_future();
+}
+
 Bitmap FakeGraphics::RasteriseText(std::string_view line, int fontPixels) {
     linesRasterised.emplace_back(line);
     const glm::ivec2 size = Vec2{TextWidth(line), kLineHeight} * static_cast<float>(fontPixels);

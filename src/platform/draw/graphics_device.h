@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ public:
     /// The natural size of assets/art/<name>.svg, or nothing when there is no such drawing.
     virtual std::optional<Vec2> DrawingSize(std::string_view name) = 0;
     virtual Bitmap Rasterise(std::string_view name, glm::ivec2 pixels) = 0;
+    /// The same while frames go on. The bitmap is empty when the drawing is damaged.
+    virtual std::future<Bitmap> RasteriseInBackground(std::string_view name, glm::ivec2 pixels) = 0;
 
     /// The width of one line of text, as a share of its font size.
     virtual float TextWidth(std::string_view line) = 0;

@@ -1,6 +1,7 @@
 #include "platform/draw/texture_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -18,12 +19,15 @@ constexpr float kSharpest = 1.5f;
 /// Below this share of its resting size, a thing is taken to be waiting to pop in.
 constexpr float kShrunkAway = 0.1f;
 constexpr std::uint64_t kFramesToSettle = 6;
-/// Sharpening what is already on screen is spread over frames, about so many pixels to each.
-constexpr std::size_t kSharpenedPerFrame = 100'000;
+/// What a frame can rasterise in a few milliseconds.
+constexpr float kPixelsPerFrame = 150'000;
+/// A draft is seen for a frame or two. It has this share of the pixels along each side, within a limit.
+constexpr float kDraftShare = 0.4f;
+constexpr float kLargestDraft = 30'000;
 constexpr float kLongestSide = 4096;
 /// Memory, in screenfuls of pixels.
-constexpr std::size_t kScreensPrepared = 8;
-constexpr std::size_t kScreensIdle = 6;
+constexpr std::size_t kScreensKept = 5;
+constexpr std::size_t kLeastScreensIdle = 1;
 constexpr std::size_t kScreensZoomed = 3;
 
 std::size_t Screenfuls(std::size_t count) {
@@ -56,28 +60,48 @@ Bitmap MakeDisc(int diameter) {
     return disc;
 }
 
+bool IsDrawing(const Motif& motif) {
+    return !motif.picture.Name().empty();
+}
+
+glm::ivec2 InPixels(Vec2 units, float zoom) {
+    return glm::max(glm::ivec2{glm::round(units * zoom)}, 1);
+}
+
+/// The motif's shape, not yet made into a rim.
+Bitmap Rasterise(const Motif& motif, float zoom) {
+    GraphicsDevice& device = *Devices::Current().graphics;
+    if (IsDrawing(motif)) return device.Rasterise(motif.picture.Name(), InPixels(motif.picture.Size(), zoom));
+    if (motif.picture) return motif.picture.ToBitmap();
+    if (motif.text.empty()) return MakeDisc(InPixels(Vec2{Motif::kDiscSize}, zoom).x);
+    return device.RasteriseText(motif.text, InPixels(Vec2{static_cast<float>(motif.fontSize)}, zoom).x);
+}
+
 }  // namespace
 
 void TextureCache::BeginFrame(bool exact) {
     ++frame_;
     exact_ = exact;
     pixelsMade_ = pixelsUsed_ = 0;
+    CollectOrder();
 }
 
 Stamp TextureCache::Get(const Motif& motif, Zoom zoom) {
     Entry& entry = EntryFor(motif);
-    const bool inMemory = motif.picture && motif.picture.Name().empty();
+    const bool inMemory = motif.picture && !IsDrawing(motif);
     Raster& raster = inMemory ? ForPixels(entry, motif) : ForZoom(entry, motif, zoom);
     if (std::exchange(raster.lastUsed, frame_) != frame_) pixelsUsed_ += raster.pixels;
     return raster.stamp;
 }
 
 void TextureCache::EndFrame() {
-    if (pixelsMade_ > 0) FreeIdleBeyond(Screenfuls(kScreensIdle));
+    if (pixelsMade_ == 0) return;
+    const std::size_t room = HasRoom() ? Screenfuls(kScreensKept) - pixelsUsed_ : 0;
+    FreeIdleBeyond(std::max(room, Screenfuls(kLeastScreensIdle)));
 }
 
 bool TextureCache::HasRoom() const {
-    return pixelsUsed_ < Screenfuls(kScreensPrepared);
+    return pixelsUsed_ < Screenfuls(kScreensKept);
 }
 
 TextureCache::Entry& TextureCache::EntryFor(const Motif& motif) {
@@ -90,7 +114,7 @@ TextureCache::Entry& TextureCache::EntryFor(const Motif& motif) {
 TextureCache::Raster& TextureCache::ForPixels(Entry& entry, const Motif& motif) {
     Picture::Data& data = *motif.picture.data_;
     const auto changed = motif.rim > 0 ? std::nullopt : std::exchange(data.changed, std::nullopt);
-    if (entry.rasters.empty()) return Add(entry, motif, 1);
+    if (entry.rasters.empty()) return Add(entry, motif, 1, Rasterise(motif, 1));
     if (changed) {
         entry.rasters.front().texture->Update(data.bitmap, *changed);
         ++revision_;
@@ -102,7 +126,7 @@ TextureCache::Raster& TextureCache::ForZoom(Entry& entry, const Motif& motif, Zo
     const float limit = LargestZoom(RoughSize(motif), zoom.resting);
     const float wanted = std::min(zoom.shown < zoom.resting * kShrunkAway ? zoom.resting : zoom.shown, limit);
     const float atLeastResting = std::clamp(zoom.resting, wanted, limit);
-    if (entry.rasters.empty()) return Add(entry, motif, exact_ ? wanted : atLeastResting);
+    if (entry.rasters.empty()) return Request(entry, motif, exact_ ? wanted : atLeastResting, nullptr);
 
     // The smallest that is sharp enough; failing that, the largest.
     Raster& best = *std::ranges::min_element(entry.rasters, {}, [wanted](const Raster& raster) {
@@ -111,9 +135,8 @@ TextureCache::Raster& TextureCache::ForZoom(Entry& entry, const Motif& motif, Zo
     });
     if (best.zoom >= wanted * kSoftest && best.zoom <= wanted * kSharpest) return best;
     // Something far too soft is not left to stand in: it would be seen.
-    if (best.zoom * 2 < wanted && !exact_) return Add(entry, motif, atLeastResting);
-    const bool due = exact_ || (HasSettled(entry, wanted) && pixelsMade_ < kSharpenedPerFrame);
-    return due ? Add(entry, motif, wanted) : best;
+    if (best.zoom * 2 < wanted && !exact_) return Request(entry, motif, atLeastResting, &best);
+    return exact_ || HasSettled(entry, wanted) ? Request(entry, motif, wanted, &best) : best;
 }
 
 bool TextureCache::HasSettled(Entry& entry, float zoom) const {
@@ -129,20 +152,35 @@ bool TextureCache::HasSettled(Entry& entry, float zoom) const {
     return wish->last - wish->first >= kFramesToSettle;
 }
 
-TextureCache::Raster& TextureCache::Add(Entry& entry, const Motif& motif, float zoom) {
-    GraphicsDevice& device = *Devices::Current().graphics;
-    const auto inPixels = [zoom](Vec2 units) { return glm::max(glm::ivec2{glm::round(units * zoom)}, 1); };
+TextureCache::Raster& TextureCache::Request(Entry& entry, const Motif& motif, float zoom, Raster* standIn) {
+    const Vec2 size = RoughSize(motif) * zoom;
+    const float pixels = IsDrawing(motif) ? size.x * size.y : 0;
+    const bool ordered = order_ && order_->motif.picture == motif.picture && order_->motif.rim == motif.rim;
+    const bool hasTime = static_cast<float>(pixelsMade_) + pixels <= kPixelsPerFrame;
+    if (exact_ || (hasTime && !(ordered && standIn))) return Add(entry, motif, zoom, Rasterise(motif, zoom));
+
+    if (IsDrawing(motif) && !order_) {
+        GraphicsDevice& device = *Devices::Current().graphics;
+        order_ = {{.picture = motif.picture, .rim = motif.rim}, zoom,
+                  device.RasteriseInBackground(motif.picture.Name(), InPixels(motif.picture.Size(), zoom))};
+    }
+    if (standIn) return *standIn;
+    if (IsDrawing(motif)) zoom *= std::min(kDraftShare, std::sqrt(kLargestDraft / pixels));
+    return Add(entry, motif, zoom, Rasterise(motif, zoom));
+}
+
+void TextureCache::CollectOrder() {
+    if (!order_ || order_->bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Order order = *std::exchange(order_, std::nullopt);
+    Add(EntryFor(order.motif), order.motif, order.zoom, order.bitmap.get()).lastUsed = frame_ - 1;
+}
+
+TextureCache::Raster& TextureCache::Add(Entry& entry, const Motif& motif, float zoom, Bitmap bitmap) {
     Stamp stamp{.size = RoughSize(motif)};
-    Bitmap bitmap;
-    if (motif.picture) {
-        const std::string& name = motif.picture.Name();
-        bitmap = name.empty() ? motif.picture.ToBitmap() : device.Rasterise(name, inPixels(stamp.size));
-    } else if (!motif.text.empty()) {
-        bitmap = device.RasteriseText(motif.text, inPixels(Vec2{static_cast<float>(motif.fontSize)}).x);
+    if (!motif.text.empty()) {
         stamp.size = Vec2{bitmap.width, bitmap.height} / zoom;
-    } else {
-        bitmap = MakeDisc(inPixels(stamp.size).x);
-        stamp.margin = stamp.size / Vec2{inPixels(stamp.size)};
+    } else if (!motif.picture) {
+        stamp.margin = stamp.size / Vec2{InPixels(stamp.size, zoom)};
     }
     if (bitmap.pixels.empty()) bitmap = {1, 1};
     if (motif.rim > 0) {
@@ -151,7 +189,7 @@ TextureCache::Raster& TextureCache::Add(Entry& entry, const Motif& motif, float 
         bitmap = MakeRim(bitmap, motif.rim * zoom, margin);
     }
 
-    std::unique_ptr<Texture> texture = device.MakeTexture(bitmap);
+    std::unique_ptr<Texture> texture = Devices::Current().graphics->MakeTexture(bitmap);
     stamp.texture = texture.get();
     ++revision_;
     pixelsMade_ += bitmap.pixels.size();

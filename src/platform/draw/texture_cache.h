@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,10 +36,11 @@ struct Stamp {
 };
 
 /// Rasterises motifs at the size at which they are shown, and keeps them for as long as is useful. While a
-/// size is changing, the nearest texture that there is stands in.
+/// size is changing, or a large drawing is still being rasterised in the background, the nearest texture that
+/// there is stands in.
 class TextureCache {
 public:
-    /// When `exact`, sizes are taken as they are, with no wait to see whether they are still changing.
+    /// When `exact`, everything is made sharp at once, however long that takes.
     void BeginFrame(bool exact);
     /// The texture holds until the end of a frame that did not ask for it.
     Stamp Get(const Motif& motif, Zoom zoom);
@@ -69,6 +72,12 @@ private:
         std::vector<Raster> rasters;
         std::vector<Wish> wishes;
     };
+    /// A drawing that is being rasterised in the background.
+    struct Order {
+        Motif motif;
+        float zoom;
+        std::future<Bitmap> bitmap;
+    };
     template <class String>
     using Key = std::tuple<const void*, int, float, String>;
 
@@ -76,10 +85,14 @@ private:
     Raster& ForPixels(Entry& entry, const Motif& motif);
     Raster& ForZoom(Entry& entry, const Motif& motif, Zoom zoom);
     bool HasSettled(Entry& entry, float zoom) const;
-    Raster& Add(Entry& entry, const Motif& motif, float zoom);
+    /// The raster at this zoom if the frame has time for it; else `standIn` or a draft, until it is ready.
+    Raster& Request(Entry& entry, const Motif& motif, float zoom, Raster* standIn);
+    void CollectOrder();
+    Raster& Add(Entry& entry, const Motif& motif, float zoom, Bitmap bitmap);
     void FreeIdleBeyond(std::size_t allowedPixels);
 
     std::map<Key<std::string>, Entry, std::less<>> entries_;
+    std::optional<Order> order_;
     std::uint64_t frame_ = 0;
     std::uint64_t revision_ = 0;
     bool exact_ = false;
