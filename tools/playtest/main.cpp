@@ -15,6 +15,7 @@ constexpr const char* kDescription = R"(Plays Shop Day without a window, and pri
   scenes          Play every scene in every mode to its end
   monkey MINUTES  Tap, drag and press keys at random, then finish a day
   bench           Time frames, loads and paint strokes
+  memory N        Play N days with every picture rasterised, and print each day's memory
   drive           Obey standard input: down X Y, move X Y, up, key back|w|a|s|d, wait SECONDS, shot FILE, tree
 )";
 
@@ -33,7 +34,7 @@ const char* MistakeIn(const Request& request) {
         return "needs an --fps from 10 to 1000";
     const double amount = request.amount.value_or(-1);
     const bool inRange = amount >= 0 && amount <= kLargestAmount;
-    if (request.command == "days")
+    if (request.command == "days" || request.command == "memory")
         return inRange && amount == std::floor(amount) ? nullptr : "needs a whole number of days";
     if (request.command == "monkey") return inRange ? nullptr : "needs a number of minutes";
     return request.amount ? "takes no number" : nullptr;
@@ -45,6 +46,7 @@ bool CarryOut(const Request& request, const Settings& settings) {
     if (request.command == "monkey") return PlayMonkey(settings, amount);
     if (request.command == "scenes") return PlayScenes(settings, request.only);
     if (request.command == "bench") return Bench(settings, request.only);
+    if (request.command == "memory") return MeasureMemory(settings, static_cast<int>(amount));
     return Drive(settings);
 }
 
@@ -54,7 +56,7 @@ int Main(int argc, char** argv) {
     const desktop::Program program{
         "playtest",
         kDescription,
-        {{"command", "What to do", &request.command, {"days", "scenes", "monkey", "bench", "drive"}, true},
+        {{"command", "What to do", &request.command, {"days", "scenes", "monkey", "bench", "memory", "drive"}, true},
          {"amount", "Days or minutes", &request.amount},
          {"--only", "Play only the cases whose \"scene mode label\" contains this", &request.only},
          {"--language", "Stand in for the system's language", &request.language, {"en", "zh"}},

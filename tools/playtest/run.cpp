@@ -74,13 +74,7 @@ Run::Run(Settings settings, const Case& start) : settings_(std::move(settings)) 
     Launch();
     for (const auto& [key, value] : start.prefs) Store(key, value);
     if (start.prepare) start.prepare();
-
-    const Stopwatch stopwatch;
     content::OpenFirstScene(options.scene, options.mode);
-    if (settings_.timings) {
-        Display::Build();
-        (*settings_.timings)["load"].push_back(stopwatch.Milliseconds());
-    }
 }
 
 void Run::Frame() {
@@ -90,6 +84,7 @@ void Run::Frame() {
         TimedFrame(*settings_.timings);
     } else {
         app_->Frame(1 / settings_.frameRate);
+        if (settings_.rasterises) Display::Build();
     }
 }
 
@@ -114,14 +109,17 @@ void Run::Launch() {
         print(level, message);
     };
     app_.emplace(std::move(setup));
+    timedScene_.clear();
 }
 
 void Run::TimedFrame(Timings& timings) {
-    const std::string scene = Scene::Name();
     const Stopwatch stopwatch;
     app_->Frame(1 / settings_.frameRate);
+    // A case skips the loader, which would have prepared its scene. Nothing prepares the title.
+    if (frames_ == 1 && Scene::Name() != "Start") Display::Prepare();
     Display::Build();
     const double time = stopwatch.Milliseconds();
+    const std::string scene = std::exchange(timedScene_, Scene::Name());
     if (scene != Scene::Name()) return timings["load"].push_back(time);
     timings["frame"].push_back(time);
     timings["frame " + scene].push_back(time);

@@ -38,7 +38,8 @@ struct Settings {
     double frameRate = 60;
     bool disturb = false;  ///< One drag in three meets a resize or a loss of focus.
     Album* album = nullptr;
-    Timings* timings = nullptr;  ///< When set, each frame also builds its draw list, and is timed.
+    bool rasterises = false;  ///< Each frame also builds its draw list.
+    Timings* timings = nullptr;  ///< When set, it does so too, and is timed.
 };
 
 /// The real game on real preferences, with no window or sound, at a fixed frame rate.
@@ -64,6 +65,7 @@ private:
     Settings settings_;
     desktop::TemporaryFolder folder_;
     std::int64_t frames_ = 0;
+    std::string timedScene_;  ///< That of the frame before.
     std::optional<App> app_;
 };
 

@@ -19,7 +19,7 @@ struct DisplayState {
     std::optional<std::string> scene;  ///< The one last drawn.
 };
 
-enum class Occasion { Frame, Snapshot };
+enum class Occasion { Frame, Preparation, Snapshot };
 
 void Paint(Painter& painter, const PlacedGraphic& placed) {
     painter.MoveTo(placed);
@@ -59,8 +59,7 @@ const DrawList& BuildFor(Occasion occasion) {
     }
     if (newScene) {
         state.scene = Scene::Name();
-        // Behind the loader's curtain, nobody sees that this frame is a long one.
-        if (occasion == Occasion::Frame && SceneLoader::IsLoading()) PrepareUnseen(state);
+        if (occasion == Occasion::Preparation) PrepareUnseen(state);
         state.textures.FreeIdle();
     }
     state.textures.EndFrame();
@@ -71,7 +70,12 @@ const DrawList& BuildFor(Occasion occasion) {
 }  // namespace
 
 const DrawList& Build() {
-    return BuildFor(Occasion::Frame);
+    // Behind the loader's curtain, nobody sees that a scene's first frame is a long one.
+    return BuildFor(SceneLoader::IsLoading() ? Occasion::Preparation : Occasion::Frame);
+}
+
+void Prepare() {
+    BuildFor(Occasion::Preparation);
 }
 
 bool Refresh() {

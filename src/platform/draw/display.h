@@ -8,6 +8,8 @@ namespace shop::Display {
 /// Turns the scene into triangles, rasterising whatever is not ready yet. The list holds until the next call
 /// of anything here.
 const DrawList& Build();
+/// Rasterises a new scene's hidden graphics too, as `Build` does by itself behind the loader's curtain.
+void Prepare();
 
 /// Puts the scene on the screen, unless the screen shows it already. True when it drew.
 bool Refresh();

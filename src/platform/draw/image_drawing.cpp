@@ -16,19 +16,22 @@ Rect Grown(const Rect& rect, Vec2 margin) {
     return {rect.min - margin, rect.max + margin};
 }
 
+bool FillsRound(const Image& image) {
+    return image.fillFrom == FillFrom::Clockwise || image.fillFrom == FillFrom::Anticlockwise;
+}
+
 /// One layer of an image, its picture or its rim, with the image's fill applied to every piece.
 class Layer {
 public:
     Layer(Painter& painter, const Image& image, const Texture* texture, const Rect& area, Color color)
         : painter_(painter), image_(image), texture_(texture), area_(area), color_(color) {}
 
-    void Whole() const {
-        const bool round =
-            image_.fillFrom == FillFrom::Clockwise || image_.fillFrom == FillFrom::Anticlockwise;
-        if (round && image_.fillAmount < 1) {
+    /// The texture covers `part` of the layer, in shares.
+    void Whole(const Rect& part = Painter::kWholeTexture) const {
+        if (FillsRound(image_) && image_.fillAmount < 1) {
             Sector();
         } else {
-            Piece(area_, Painter::kWholeTexture);
+            Piece({glm::mix(area_.min, area_.max, part.min), glm::mix(area_.min, area_.max, part.max)}, Painter::kWholeTexture);
         }
     }
 
@@ -119,7 +122,8 @@ void DrawPicture(Painter& painter, const Image& image, const Rect& area, Color c
     const Vec2 stretch = image.tiled ? Vec2{1} : glm::mix(area.Size() / natural, Vec2{1}, sliced);
     // In half units, so that a rectangle that changes size does not ask for a new rim on every frame.
     const float rim = std::ceil(rimWidth / std::max(stretch.x, stretch.y) * 2) / 2;
-    const Stamp stamp = painter.StampOf({.picture = image.picture, .rim = rim}, stretch);
+    const bool trimmed = !image.tiled && !glm::any(sliced) && !FillsRound(image);
+    const Stamp stamp = painter.StampOf({.picture = image.picture, .rim = rim, .trimmed = trimmed}, stretch);
 
     const Layer layer(painter, image, stamp.texture, Grown(area, stamp.margin * stretch), color);
     if (image.tiled) {
@@ -128,7 +132,7 @@ void DrawPicture(Painter& painter, const Image& image, const Rect& area, Color c
         const Vec2 border = (image.sliceBorder + stamp.margin) * Vec2{sliced};
         layer.Sliced(border, border / (natural + 2.0f * stamp.margin));
     } else {
-        layer.Whole();
+        layer.Whole(stamp.part);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/devices.h"
 #include "platform/draw/picture_data.h"
 #include "platform/draw/rim.h"
+#include "platform/draw/trim.h"
 #include "platform/ui/canvas.h"
 
 namespace shop {
@@ -25,6 +26,8 @@ constexpr float kPixelsPerFrame = 150'000;
 constexpr float kDraftShare = 0.4f;
 constexpr float kLargestDraft = 30'000;
 constexpr float kLongestSide = 4096;
+/// How many screenfuls of pixels are rasterised behind the loader's curtain, at most.
+constexpr std::size_t kScreensPrepared = 12;
 /// Memory, in screenfuls of pixels.
 constexpr std::size_t kScreensKept = 5;
 constexpr std::size_t kLeastScreensIdle = 1;
@@ -96,16 +99,16 @@ Stamp TextureCache::Get(const Motif& motif, Zoom zoom) {
 
 void TextureCache::EndFrame() {
     if (pixelsMade_ == 0) return;
-    const std::size_t room = HasRoom() ? Screenfuls(kScreensKept) - pixelsUsed_ : 0;
+    const std::size_t room = Screenfuls(kScreensKept) - std::min(pixelsUsed_, Screenfuls(kScreensKept));
     FreeIdleBeyond(std::max(room, Screenfuls(kLeastScreensIdle)));
 }
 
 bool TextureCache::HasRoom() const {
-    return pixelsUsed_ < Screenfuls(kScreensKept);
+    return pixelsUsed_ < Screenfuls(kScreensKept) && pixelsMade_ < Screenfuls(kScreensPrepared);
 }
 
 TextureCache::Entry& TextureCache::EntryFor(const Motif& motif) {
-    const Key<std::string_view> key{motif.picture.data_.get(), motif.fontSize, motif.rim, motif.text};
+    const Key<std::string_view> key{motif.picture.data_.get(), motif.fontSize, motif.rim, motif.trimmed, motif.text};
     const auto found = entries_.find(key);
     if (found != entries_.end()) return found->second;
     return entries_.emplace(Key<std::string>(key), Entry{motif.picture, {}, {}}).first->second;
@@ -161,7 +164,7 @@ TextureCache::Raster& TextureCache::Request(Entry& entry, const Motif& motif, fl
 
     if (IsDrawing(motif) && !order_) {
         GraphicsDevice& device = *Devices::Current().graphics;
-        order_ = {{.picture = motif.picture, .rim = motif.rim}, zoom,
+        order_ = {motif, zoom,
                   device.RasteriseInBackground(motif.picture.Name(), InPixels(motif.picture.Size(), zoom))};
     }
     if (standIn) return *standIn;
@@ -189,10 +192,12 @@ TextureCache::Raster& TextureCache::Add(Entry& entry, const Motif& motif, float 
         bitmap = MakeRim(bitmap, motif.rim * zoom, margin);
     }
 
+    pixelsMade_ += bitmap.pixels.size();
+    if (motif.trimmed && IsDrawing(motif)) stamp.part = Trim(bitmap);
+
     std::unique_ptr<Texture> texture = Devices::Current().graphics->MakeTexture(bitmap);
     stamp.texture = texture.get();
     ++revision_;
-    pixelsMade_ += bitmap.pixels.size();
     return entry.rasters.emplace_back(Raster{std::move(texture), stamp, zoom, bitmap.pixels.size(), 0});
 }
 

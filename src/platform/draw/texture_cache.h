@@ -20,6 +20,7 @@ struct Motif {
     std::string_view text = {};
     int fontSize = 0;
     float rim = 0;  ///< Above 0, only a rim of this width around the shape, in its natural units.
+    bool trimmed = false;  ///< A drawing's clear margins are left out. A figure's layers are mostly margin.
 };
 
 /// Pixels to one of a motif's natural units.
@@ -33,6 +34,7 @@ struct Stamp {
     const Texture* texture = nullptr;
     Vec2 size{0};
     Vec2 margin{0};  ///< How far the texture reaches beyond `size` on each side.
+    Rect part{Vec2{0}, Vec2{1}};  ///< What trimming has left of that, in shares from its bottom left.
 };
 
 /// Rasterises motifs at the size at which they are shown, and keeps them for as long as is useful. While a
@@ -47,7 +49,7 @@ public:
     /// Frees what has been idle longest, once there is too much of it.
     void EndFrame();
 
-    /// Whether this frame's textures leave room for some that are not on screen yet.
+    /// Whether this frame's textures leave room and time for some that are not on screen yet.
     bool HasRoom() const;
     /// Frees all that this frame did not ask for.
     void FreeIdle() { FreeIdleBeyond(0); }
@@ -79,7 +81,7 @@ private:
         std::future<Bitmap> bitmap;
     };
     template <class String>
-    using Key = std::tuple<const void*, int, float, String>;
+    using Key = std::tuple<const void*, int, float, bool, String>;
 
     Entry& EntryFor(const Motif& motif);
     Raster& ForPixels(Entry& entry, const Motif& motif);

@@ -13,6 +13,7 @@ bool PlayDays(const Settings& settings, int days);
 bool PlayMonkey(const Settings& settings, double minutes);
 bool PlayScenes(const Settings& settings, const std::string& only);
 bool Bench(Settings settings, const std::string& only);
+bool MeasureMemory(Settings settings, int days);
 bool Drive(const Settings& settings);
 
 /// Adds to a bench the row for strokes on a 1920 x 1080 picture, which is larger than any scene has.
