@@ -1,5 +1,7 @@
 #include "desktop/sdl_graphics.h"
 
+#include <malloc.h>
+
 #include "desktop/graphics.h"
 #include "platform/core/log.h"
 
@@ -10,7 +12,12 @@ std::shared_ptr<GraphicsDevice> MakeHeadlessGraphics(const std::filesystem::path
 }
 
 SdlGraphics::SdlGraphics(const std::filesystem::path& assetFolder, std::unique_ptr<SdlRenderer> renderer)
-    : artFolder_(assetFolder / "art"), renderer_(std::move(renderer)) {}
+    : artFolder_(assetFolder / "art"), renderer_(std::move(renderer)) {
+    // Left to itself, the allocator raises this limit, and then keeps the room of every large bitmap for
+    // good.
+    constexpr int kSmallestBlockMappedApart = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kSmallestBlockMappedApart);
+}
 
 SdlRenderer& SdlGraphics::Renderer() {
     if (!renderer_) {
@@ -33,6 +40,10 @@ Bitmap SdlGraphics::Rasterise(std::string_view name, glm::ivec2 pixels) {
     if (!bitmap.pixels.empty()) return bitmap;
     Log::Error(Format("cannot draw the picture {}", FileOf(name).string()));
     return {pixels.x, pixels.y};
+}
+
+void SdlGraphics::ReleaseMemory() {
+    malloc_trim(0);
 }
 
 std::filesystem::path SdlGraphics::FileOf(std::string_view name) const {

@@ -29,6 +29,7 @@ public:
     std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap) override {
         return Renderer().MakeTexture(bitmap);
     }
+    void ReleaseMemory() override;
     void Present(const DrawList& list) override { Renderer().Present(list); }
     Bitmap Capture(const DrawList& list) override { return Renderer().Capture(list); }
     std::string EncodePng(const Bitmap& bitmap) override { return ImageFiles::EncodePng(bitmap); }

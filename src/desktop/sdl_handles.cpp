@@ -1,6 +1,6 @@
 #include "desktop/sdl_handles.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace shop::desktop {
 
@@ -9,10 +9,14 @@ Bitmap ToBitmap(SurfaceHandle surface) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface || surface->w <= 0) return {};
-    Bitmap bitmap(surface->w, surface->h);
+    Bitmap bitmap;
+    bitmap.width = surface->w;
+    bitmap.height = surface->h;
+    bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.width) * bitmap.height);
     const auto* rows = static_cast<const std::byte*>(surface->pixels);
     for (int row = 0; row < bitmap.height; ++row, rows += surface->pitch) {
-        std::copy_n(reinterpret_cast<const Pixel*>(rows), bitmap.width, &bitmap.At(0, row));
+        const auto* first = reinterpret_cast<const Pixel*>(rows);
+        bitmap.pixels.insert(bitmap.pixels.end(), first, first + bitmap.width);
     }
     return bitmap;
 }

@@ -16,8 +16,9 @@ using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
 
 /// Colours are multiplied by their alpha before they are smoothed, or the black of clear pixels would darken
 /// every edge. The software renderer cannot blend such colours, and does not smooth either.
-Pixel ForBlending(Pixel pixel, SDL_BlendMode blend) {
+[[gnu::always_inline]] inline Pixel ForBlending(Pixel pixel, SDL_BlendMode blend) {
     if (pixel.a == 255 || blend == SDL_BLENDMODE_BLEND) return pixel;
+    if (pixel.a == 0) return {};
     const auto scaled = [&](int channel) {
         return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
     };

@@ -1,5 +1,6 @@
 #include "platform/draw/display.h"
 #include "platform/draw/line_breaks.h"
+#include "platform/draw/trim.h"
 #include "support/game_test.h"
 
 namespace shop {
@@ -138,6 +139,31 @@ TEST_F(Drawing, ANewSceneIsPreparedBehindTheCurtainAndTheOldOneIsFreed) {
     later->SetLocalScale(1);
     Show(20);
     EXPECT_EQ(Device().rasterised, both);
+}
+
+TEST_F(Drawing, ALargeDrawingBeginsAsADraftAndEndsSharp) {
+    Show(1);
+    canvas.Art("First", kApple).Sized(700, 700);
+    canvas.Art("Second", kPanel).Sized(600, 600);
+    Show(1);
+    // The first in the background, and a draft of each.
+    EXPECT_EQ(Device().rasterised, (Sizes{{700, 700}, {173, 173}, {173, 173}}));
+    Show(30);
+    EXPECT_EQ(Device().rasterised, (Sizes{{700, 700}, {173, 173}, {173, 173}, {600, 600}}));
+    EXPECT_EQ(Device().timesPresented, 4);
+}
+
+TEST(Trimming, LeavesTheInkAndOneClearPixelRoundIt) {
+    Bitmap bitmap(10, 20);
+    bitmap.At(3, 0).a = 1;
+    bitmap.At(5, 3).a = 255;
+    const Rect part = Trim(bitmap);
+    ASSERT_EQ(glm::ivec2(bitmap.width, bitmap.height), glm::ivec2(5, 5));
+    EXPECT_EQ(bitmap.At(3, 3).a, 255);
+    EXPECT_EQ(part, (Rect{{0.2f, 0.75f}, {0.7f, 1}}));
+
+    Bitmap clear(4, 4);
+    EXPECT_EQ(Trim(clear), (Rect{Vec2{0}, Vec2{1}}));
 }
 
 TEST_F(Drawing, ACounterDoesNotPileUpTextures) {

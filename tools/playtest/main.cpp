@@ -56,7 +56,11 @@ int Main(int argc, char** argv) {
     const desktop::Program program{
         "playtest",
         kDescription,
-        {{"command", "What to do", &request.command, {"days", "scenes", "monkey", "bench", "memory", "drive"}, true},
+        {{"command",
+          "What to do",
+          &request.command,
+          {"days", "scenes", "monkey", "bench", "memory", "drive"},
+          true},
          {"amount", "Days or minutes", &request.amount},
          {"--only", "Play only the cases whose \"scene mode label\" contains this", &request.only},
          {"--language", "Stand in for the system's language", &request.language, {"en", "zh"}},

@@ -38,7 +38,7 @@ struct Settings {
     double frameRate = 60;
     bool disturb = false;  ///< One drag in three meets a resize or a loss of focus.
     Album* album = nullptr;
-    bool rasterises = false;  ///< Each frame also builds its draw list.
+    bool rasterises = false;     ///< Each frame also builds its draw list.
     Timings* timings = nullptr;  ///< When set, it does so too, and is timed.
 };
 

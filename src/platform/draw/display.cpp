@@ -61,6 +61,7 @@ const DrawList& BuildFor(Occasion occasion) {
         state.scene = Scene::Name();
         if (occasion == Occasion::Preparation) PrepareUnseen(state);
         state.textures.FreeIdle();
+        Devices::Current().graphics->ReleaseMemory();
     }
     state.textures.EndFrame();
     state.list.textureRevision = state.textures.Revision();

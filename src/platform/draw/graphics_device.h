@@ -42,6 +42,8 @@ public:
     virtual Bitmap RasteriseText(std::string_view line, int fontPixels) = 0;
 
     virtual std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap) = 0;
+    /// Gives the memory of freed textures back to the system. It takes too long for a frame in play.
+    virtual void ReleaseMemory() {}
     /// Puts the list on the screen.
     virtual void Present(const DrawList& list) = 0;
     /// Draws the list into memory, and leaves the screen as it is.

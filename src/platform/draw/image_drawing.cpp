@@ -31,7 +31,8 @@ public:
         if (FillsRound(image_) && image_.fillAmount < 1) {
             Sector();
         } else {
-            Piece({glm::mix(area_.min, area_.max, part.min), glm::mix(area_.min, area_.max, part.max)}, Painter::kWholeTexture);
+            Piece({glm::mix(area_.min, area_.max, part.min), glm::mix(area_.min, area_.max, part.max)},
+                  Painter::kWholeTexture);
         }
     }
 

@@ -22,6 +22,8 @@ constexpr float kShrunkAway = 0.1f;
 constexpr std::uint64_t kFramesToSettle = 6;
 /// What a frame can rasterise in a few milliseconds.
 constexpr float kPixelsPerFrame = 150'000;
+/// Reading a drawing and following its outlines takes as long as so many pixels, however small it is shown.
+constexpr std::size_t kPixelsOfOverhead = 10'000;
 /// A draft is seen for a frame or two. It has this share of the pixels along each side, within a limit.
 constexpr float kDraftShare = 0.4f;
 constexpr float kLargestDraft = 30'000;
@@ -108,7 +110,8 @@ bool TextureCache::HasRoom() const {
 }
 
 TextureCache::Entry& TextureCache::EntryFor(const Motif& motif) {
-    const Key<std::string_view> key{motif.picture.data_.get(), motif.fontSize, motif.rim, motif.trimmed, motif.text};
+    const Key<std::string_view> key{motif.picture.data_.get(), motif.fontSize, motif.rim, motif.trimmed,
+                                    motif.text};
     const auto found = entries_.find(key);
     if (found != entries_.end()) return found->second;
     return entries_.emplace(Key<std::string>(key), Entry{motif.picture, {}, {}}).first->second;
@@ -192,7 +195,7 @@ TextureCache::Raster& TextureCache::Add(Entry& entry, const Motif& motif, float 
         bitmap = MakeRim(bitmap, motif.rim * zoom, margin);
     }
 
-    pixelsMade_ += bitmap.pixels.size();
+    pixelsMade_ += bitmap.pixels.size() + (IsDrawing(motif) ? kPixelsOfOverhead : 0);
     if (motif.trimmed && IsDrawing(motif)) stamp.part = Trim(bitmap);
 
     std::unique_ptr<Texture> texture = Devices::Current().graphics->MakeTexture(bitmap);

@@ -19,7 +19,7 @@ struct Motif {
     Picture picture = {};
     std::string_view text = {};
     int fontSize = 0;
-    float rim = 0;  ///< Above 0, only a rim of this width around the shape, in its natural units.
+    float rim = 0;         ///< Above 0, only a rim of this width around the shape, in its natural units.
     bool trimmed = false;  ///< A drawing's clear margins are left out. A figure's layers are mostly margin.
 };
 
@@ -33,7 +33,7 @@ struct Zoom {
 struct Stamp {
     const Texture* texture = nullptr;
     Vec2 size{0};
-    Vec2 margin{0};  ///< How far the texture reaches beyond `size` on each side.
+    Vec2 margin{0};               ///< How far the texture reaches beyond `size` on each side.
     Rect part{Vec2{0}, Vec2{1}};  ///< What trimming has left of that, in shares from its bottom left.
 };
 
