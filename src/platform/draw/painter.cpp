@@ -12,6 +12,9 @@ namespace {
 constexpr float kMostOversampling = 3;
 /// A hidden thing that seems to be scaled up by more is a template, which is not yet under a canvas.
 constexpr float kLargestPreparedScale = 8;
+/// As a share of the screen's height. A burst that grows larger is fading by then, and sending all its pixels
+/// to the device would hold a frame up.
+constexpr float kLargestEffect = 0.7f;
 
 float EvenZoom(Vec2 zoom) {
     return std::min(std::max(zoom.x, zoom.y), std::min(zoom.x, zoom.y) * kMostOversampling);
@@ -63,7 +66,8 @@ Stamp Painter::StampOf(const Motif& motif, Vec2 stretch) {
 
 Stamp Painter::StampAtWorldSize(const Motif& motif, float size) {
     const Vec2 natural = motif.picture ? motif.picture.Size() : Vec2{Motif::kDiscSize};
-    const float zoom = size * worldToScreen_.x / std::max(natural.x, natural.y);
+    const float pixels = std::min(size * worldToScreen_.x, screenSize_.y * kLargestEffect);
+    const float zoom = pixels / std::max(natural.x, natural.y);
     return textures_.Get(motif, {zoom, zoom});
 }
 
