@@ -37,39 +37,45 @@ Catalog MakeCatalog() {
     Catalog catalog;
     // Small children do not wait well.
     catalog.transition = {.fadeColor = palette::kCream, .fadeTime = 0.35f, .minimumLoadingTime = 0.7f};
+
+    // What scenes ask for by name
     AddSoundGroups(catalog);
     AddEffectTemplates(catalog);
     AddArrowSlides(catalog);
     AddGoodsPictures(catalog);
-    AddTitleScene(catalog);
-    AddLoadingScene(catalog);
-    AddFruitCuttingScene(catalog);
-    AddDoughRollingScene(catalog);
-    AddScissorsScene(catalog);
-    AddPetBathScene(catalog);
-    AddHallScene(catalog);
-    AddWeighingScene(catalog);
-    AddTrolleyScene(catalog);
-    AddCashierScene(catalog);
-    AddShelfScenes(catalog);
-    AddWarehouseScene(catalog);
-    AddOrchardScene(catalog);
-    AddBakeryScenes(catalog);
-    AddGhostScene(catalog);
-    AddPaintBucketScene(catalog);
-    AddPuzzleScene(catalog);
-    AddOddJobScenes(catalog);
-    AddFruitRaceScene(catalog);
-    AddJuicePartyScene(catalog);
-    AddPicnicStoryScene(catalog);
-    AddWardrobeScene(catalog);
-    AddCostumeScene(catalog);
-    AddLevelMapScene(catalog);
     AddListTemplates(catalog);
     AddShareSheet(catalog);
     AddRewardLock(catalog);
+
+    // The shop day
+    AddTitleScene(catalog);
+    AddLoadingScene(catalog);
+    AddHallScene(catalog);
+    AddShelfScenes(catalog);
+    AddWeighingScene(catalog);
+    AddCashierScene(catalog);
+    AddWarehouseScene(catalog);
+    AddWardrobeScene(catalog);
+
+    // The fairground, and its side games by alphabet
+    AddLevelMapScene(catalog);
+    AddBakeryScenes(catalog);
+    AddCostumeScene(catalog);
+    AddDoughRollingScene(catalog);
+    AddFruitCuttingScene(catalog);
+    AddFruitRaceScene(catalog);
+    AddGhostScene(catalog);
+    AddJuicePartyScene(catalog);
     AddMicrophoneScene(catalog);
+    AddOddJobScenes(catalog);
+    AddOrchardScene(catalog);
+    AddPaintBucketScene(catalog);
     AddPartyScene(catalog);
+    AddPetBathScene(catalog);
+    AddPicnicStoryScene(catalog);
+    AddPuzzleScene(catalog);
+    AddScissorsScene(catalog);
+    AddTrolleyScene(catalog);
     return catalog;
 }
 

@@ -36,7 +36,7 @@ void AddSoundGroups(Catalog& catalog) {
 
     // For any scene
     add(1, {"rub", "squeak", "water", "roll", "hello"});
-    add(2, {"spray", "splash", "bubbles", "whoosh", "boing", "paper", "cut", "bell"});
+    add(2, {"splash", "whoosh", "boing", "paper", "cut", "bell"});
     add(3, {"pop"});
 }
 

@@ -22,10 +22,6 @@ Spot::Spot(Ref<SceneObject> object, Vec2 canvasOffset) : object_(&*object), canv
     Pixel();
 }
 
-Spot Spot::InWorld(Vec3 point) {
-    return Screen::FromWorld(point);
-}
-
 Vec2 Spot::Pixel() const {
     if (object_) {
         pixel_ = Screen::FromWorld({object_->WorldRect().Centre(), 0}) +

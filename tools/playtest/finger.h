@@ -13,7 +13,6 @@ class Spot {
 public:
     Spot(Vec2 pixel);
     Spot(Ref<SceneObject> object, Vec2 canvasOffset = Vec2{0});
-    static Spot InWorld(Vec3 point);
 
     /// Once its object is gone, where it last was.
     Vec2 Pixel() const;

@@ -109,10 +109,6 @@ Ref<ArrowOrbitBtn> ArrowSlide(Node parent, std::string name, const std::vector<V
     return MakePath(parent.Child(std::move(name)), points);
 }
 
-Ref<ArrowOrbitBtn> RoundArrowSlide(Node parent, std::string name, Vec2 centre) {
-    return MakeRing(parent.Child(std::move(name)).At(centre));
-}
-
 void AddArrowSlides(Catalog& catalog) {
     catalog.templates["ArrowOrbitBtn"] = [](Node slide) { MakePath(slide, {{-144, 0}, {144, 0}}); };
     catalog.templates["ArrowOrbitRoundBtn"] = [](Node slide) { MakeRing(slide); };

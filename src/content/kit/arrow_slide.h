@@ -14,10 +14,7 @@ namespace shop::content {
 ///     game->arrowOrbitBtn1 = ArrowSlide(door, "Open", {{120, 0}, {-120, 0}});
 Ref<ArrowOrbitBtn> ArrowSlide(Node parent, std::string name, const std::vector<Vec2>& points);
 
-/// A ring of arrows, 300 across, clockwise from the top.
-Ref<ArrowOrbitBtn> RoundArrowSlide(Node parent, std::string name, Vec2 centre);
-
-/// The resources "ArrowOrbitBtn" and "ArrowOrbitRoundBtn".
+/// The resources "ArrowOrbitBtn" and "ArrowOrbitRoundBtn": a short slide, and a clockwise ring 300 across.
 void AddArrowSlides(Catalog& catalog);
 
 }  // namespace shop::content

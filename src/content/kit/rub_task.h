@@ -17,8 +17,6 @@ struct RubTool {
 
 namespace rub_tool {
 inline constexpr RubTool kCloth{"props/cloth", {0.5f, 0.5f}, "rub", "effects/bubble"};
-inline constexpr RubTool kSponge{"props/sponge", {0.5f, 0.5f}, "squeak", "effects/foam"};
-inline constexpr RubTool kBroom{"props/broom", {0.5f, 0.15f}, "shua", "effects/dust_puff"};
 inline constexpr RubTool kMop{"props/mop", {0.5f, 0.16f}, "splash", "effects/water_drop"};
 inline constexpr RubTool kVacuum{"props/vacuum", {0.5f, 0.12f}, "whoosh", "effects/dust_puff"};
 }  // namespace rub_tool

@@ -1,7 +1,6 @@
 #include "foundation/helpers/transform_tools.h"
 
 #include <cmath>
-#include <ranges>
 
 #include "foundation/helpers/array_tools.h"
 #include "platform/core/text_tools.h"
@@ -40,8 +39,8 @@ Ref<SceneObject> MethodExtensionForTransform::FindOrAddChild(Ref<SceneObject> pa
 
 void MethodExtensionForTransform::DestoryAllChild(Ref<SceneObject> parent) {
     const Refs<SceneObject> children = parent->Children();
-    for (const Ref<SceneObject>& child : std::views::reverse(children)) {
-        if (child) child->DestroyNow();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (*child) (*child)->DestroyNow();
     }
 }
 

@@ -4,12 +4,11 @@
 #include "foundation/limit_exec.h"
 #include "foundation/my_message.h"
 #include "foundation/my_pennock.h"
-#include "foundation/sound/my_play_sound.h"
 #include "game/day/sections.h"
+#include "game/minigames/cheer.h"
 #include "game/minigames/restocking/replenishment_game.h"
 #include "game/minigames/shopping/shopping_game.h"
 #include "game/shelves/shelf_displays.h"
-#include "interaction/effects/particle_manager.h"
 #include "services/adverts/my_ad_manager.h"
 
 namespace shop {
@@ -108,8 +107,7 @@ void GouWuManager::ReplenishmentGameStart() {
 
 void GouWuManager::Finish() {
     RecordResult();
-    ParticleManager::BigSuccess();
-    MyPlaySound::SmallSuccess();
+    Cheer();
     MyPennock::Run(Mode() == GameType::QingJie ? kCleaningCheerTime : kCheerTime,
                    {this, [] { SceneLoader::Load("Map"); }});
     finEvent.Raise();

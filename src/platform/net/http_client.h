@@ -16,7 +16,7 @@ struct HttpRequest {
     /// For all of it, from looking up the host to the last byte. The game stands still for a blocking
     /// request.
     float seconds = 3;
-    std::size_t mostBytes = 256 * 1024;
+    std::size_t mostBytes = std::size_t{256} * 1024;
 };
 
 struct HttpReply {

@@ -128,7 +128,6 @@ public:
     void SetLocalAngles(Vec3 degrees);
     Vec3 Angles() const;
     void SetAngles(Vec3 degrees);
-    Quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quat rotation);
     Quat Rotation() const;
     void SetRotation(Quat rotation);

@@ -16,7 +16,6 @@ struct Tween::State {
     std::function<Apply()> begin;
     Apply apply;
     std::function<float(float)> curve = [](float share) { return Ease(Easing::OutQuad, share); };
-    Callback onUpdate;
     Callback onComplete;
     float roundTime = 0;
     float delay = 0;
@@ -35,7 +34,6 @@ struct Tween::State {
         if (loopMode == LoopMode::BackAndForth && std::fmod(round, 2) == 1) share = 1 - share;
         const float progress = share >= 1 ? 1 : curve(share);
         apply(loopMode == LoopMode::Incremental ? static_cast<float>(round) + progress : progress);
-        onUpdate();
     }
 
     void Stop(StopAt where) {
@@ -139,10 +137,6 @@ Tween Tween::SetLoops(int rounds, LoopMode mode) const {
 
 Tween Tween::SetTimeScale(float scale) const {
     return Changed([&](State& state) { state.timeScale = scale; });
-}
-
-Tween Tween::OnUpdate(Callback action) const {
-    return Changed([&](State& state) { state.onUpdate = std::move(action); });
 }
 
 Tween Tween::OnComplete(Callback action) const {

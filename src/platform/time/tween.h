@@ -47,8 +47,7 @@ public:
     Tween SetLoops(int rounds, LoopMode mode = LoopMode::Restart) const;
     /// Multiplies the game's time scale for this tween.
     Tween SetTimeScale(float scale) const;
-    /// Each replaces the action set before.
-    Tween OnUpdate(Callback action) const;
+    /// Replaces the action set before.
     Tween OnComplete(Callback action) const;
 
     /// A tween that loops for ever has no end, and always stops where it is.

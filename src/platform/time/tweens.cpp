@@ -154,21 +154,12 @@ Tween Scale(Ref<SceneObject> object, float to, float duration) {
     return Scale(object, Vec3{to}, duration);
 }
 
-Tween Resize(Ref<SceneObject> object, Vec2 sizeOffset, float duration) {
-    const auto field = [=]() -> Vec2& { return object->rect.sizeOffset; };
-    return FieldTo(object, field, sizeOffset, duration);
-}
-
 Tween Rotate(Ref<SceneObject> object, Vec3 degrees, float duration, Turn turn) {
     return TurnTo(object, kAngles, degrees, duration, turn);
 }
 
 Tween LocalRotate(Ref<SceneObject> object, Vec3 degrees, float duration, Turn turn) {
     return TurnTo(object, kLocalAngles, degrees, duration, turn);
-}
-
-Tween PunchPosition(Ref<SceneObject> object, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return Punch(object, kLocalPosition, punch, duration, vibrato, elasticity);
 }
 
 Tween PunchRotation(Ref<SceneObject> object, Vec3 punch, float duration, int vibrato, float elasticity) {
@@ -187,15 +178,6 @@ Tween Fade(Ref<AlphaGroup> group, float to, float duration) {
 Tween FadeColor(Ref<Graphic> graphic, float to, float duration) {
     const auto field = [=]() -> float& { return graphic->color.a; };
     return FieldTo(graphic, field, to, duration);
-}
-
-Tween Tint(Ref<Graphic> graphic, Color to, float duration) {
-    return Tween::Start(graphic, duration, [=]() -> Tween::Apply {
-        return [=, from = graphic->color](float progress) {
-            graphic->color = {Blend(from.r, to.r, progress), Blend(from.g, to.g, progress),
-                              Blend(from.b, to.b, progress), Blend(from.a, to.a, progress)};
-        };
-    });
 }
 
 Tween Fill(Ref<Image> image, float to, float duration) {

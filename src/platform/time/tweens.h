@@ -38,20 +38,17 @@ Tween Path(Ref<SceneObject> object, std::vector<Vec3> points, float duration);
 
 Tween Scale(Ref<SceneObject> object, Vec3 to, float duration);
 Tween Scale(Ref<SceneObject> object, float to, float duration);
-Tween Resize(Ref<SceneObject> object, Vec2 sizeOffset, float duration);
 Tween Rotate(Ref<SceneObject> object, Vec3 degrees, float duration, Turn turn = Turn::Shortest);
 Tween LocalRotate(Ref<SceneObject> object, Vec3 degrees, float duration, Turn turn = Turn::Shortest);
 
 /// Swings out by `punch` and back to where it was, ever less, `vibrato` times a second. `elasticity`, up to
 /// 1, is how far it swings to the other side.
-Tween PunchPosition(Ref<SceneObject> object, Vec3 punch, float duration, int vibrato, float elasticity);
 Tween PunchRotation(Ref<SceneObject> object, Vec3 punch, float duration, int vibrato, float elasticity);
 Tween PunchScale(Ref<SceneObject> object, Vec3 punch, float duration, int vibrato, float elasticity);
 
 Tween Fade(Ref<AlphaGroup> group, float to, float duration);
 /// The alpha of a picture's, text's or sprite's own colour.
 Tween FadeColor(Ref<Graphic> graphic, float to, float duration);
-Tween Tint(Ref<Graphic> graphic, Color to, float duration);
 Tween Fill(Ref<Image> image, float to, float duration);
 Tween Slide(Ref<Slider> slider, float to, float duration);
 

@@ -31,7 +31,6 @@ public:
     void ScrollTo(int index);
     /// A glide that is under way wins, unless it is to be overridden. A finger always does.
     void SmoothScrollTo(int index, float duration, bool overrideRunning = false);
-    bool IsGliding() const { return bool{glide_}; }
 
     void OnBeginDrag(const PointerEvent& event) override;
 

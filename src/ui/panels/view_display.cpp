@@ -1,7 +1,5 @@
 #include "ui/panels/view_display.h"
 
-#include <ranges>
-
 #include "foundation/sound/my_play_sound.h"
 #include "platform/core/text_tools.h"
 
@@ -119,8 +117,8 @@ void ViewDisplay::HideNextGroup() {
 
     Tween last;
     float place = 0;
-    for (const ItemInfo& item : group->itemInfos | std::views::reverse) {
-        last = PlayAnimation(item, group->outAnim, delayTimeCoefficient * place++);
+    for (auto item = group->itemInfos.rbegin(); item != group->itemInfos.rend(); ++item) {
+        last = PlayAnimation(*item, group->outAnim, delayTimeCoefficient * place++);
     }
     if (last) {
         last.OnComplete({this, &ViewDisplay::HideNextGroup});

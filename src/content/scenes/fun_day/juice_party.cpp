@@ -1,4 +1,4 @@
-#include <ranges>
+#include <iterator>
 
 #include "content/kit/buttons.h"
 #include "content/kit/customer_figure.h"
@@ -182,8 +182,8 @@ MyMessage AddBubbles(Node canvas, Ref<SWSimpleCameraFollow> butterfly, MyMessage
     const Node splash = Node::Template("Splash");
     AddPuff(splash, Particles::Bubbles)->playWhenEnabled = true;
     MyMessage next = std::move(last);
-    for (const Vec2& place : kBubblesAt | std::views::reverse) {
-        const Node spot = canvas.Child("BubbleSpot").At(place);
+    for (auto place = std::rbegin(kBubblesAt); place != std::rend(kBubblesAt); ++place) {
+        const Node spot = canvas.Child("BubbleSpot").At(*place);
         const Node holder = spot.Child("Holder");
         holder.Add<PaoPaoItem>();
         MakePopUp(holder)->finishDelegate.Bind({butterfly, [=] { butterfly->target = spot; }});

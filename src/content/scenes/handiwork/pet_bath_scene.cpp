@@ -1,4 +1,4 @@
-#include <ranges>
+#include <iterator>
 
 #include "content/kit/controls.h"
 #include "content/kit/draggable.h"
@@ -120,8 +120,8 @@ void Build() {
                       hungUp->Hide();
                       shower->Play();
                   }};
-    for (const Beetle& beetle : kBeetles | std::views::reverse) {
-        const Ref<DragItemTrigger1Time> drop = AddBeetle(fur, jar, beetle);
+    for (auto beetle = std::rbegin(kBeetles); beetle != std::rend(kBeetles); ++beetle) {
+        const Ref<DragItemTrigger1Time> drop = AddBeetle(fur, jar, *beetle);
         drop->triggerEvent.Bind(next);
         next = {drop, &DragItemTrigger1Time::Play};
     }

@@ -9,6 +9,7 @@
 #include "content/scenes/odd_jobs/odd_jobs.h"
 #include "content/scenes/title/shop_front.h"
 #include "foundation/sound/my_play_sound.h"
+#include "game/minigames/cheer.h"
 #include "game/minigames/cleaning/broom.h"
 #include "game/minigames/cleaning/cloth.h"
 #include "interaction/drag/drag_guides.h"
@@ -30,10 +31,7 @@ Ref<DragItem> AddTool(Node canvas, std::string_view picture, Vec2 home, float sc
 /// For a job with no game: the tool is ready at once, and its last target ends the job.
 void EndWithTool(Node canvas, Ref<DragItem> tool) {
     tool->AutoPlay = true;
-    tool->finEvent.Bind({tool, [] {
-                             ParticleManager::BigSuccess();
-                             MyPlaySound::SmallSuccess();
-                         }});
+    tool->finEvent.Bind({tool, [] { Cheer(); }});
     AddProgressBar(canvas);
     tool->finEvent.Bind(VictorySoon(AddSideGameFrame(canvas)));
 }

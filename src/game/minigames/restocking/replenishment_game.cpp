@@ -9,6 +9,7 @@
 #include "foundation/sound/my_play_sound.h"
 #include "game/day/coins.h"
 #include "game/day/supermarket_game_manager.h"
+#include "game/minigames/cheer.h"
 #include "game/minigames/goods_rows/goods_rows.h"
 #include "interaction/drag/drag_guides.h"
 #include "interaction/effects/floating_words.h"
@@ -146,8 +147,7 @@ void ReplenishmentGame::RefillForFree() {
     // With no gap left to aim at, the items stop asking to be picked up.
     for (const Ref<DragItem>& item : dragItems) ResetItem(item);
     SetAllActive(queHuoGuideList, false);
-    ParticleManager::BigSuccess();
-    MyPlaySound::SmallSuccess();
+    Cheer();
 }
 
 void ReplenishmentGame::CloseAction() {

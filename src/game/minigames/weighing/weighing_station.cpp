@@ -1,9 +1,8 @@
 #include "game/minigames/weighing/weighing_station.h"
 
 #include "foundation/my_pennock.h"
-#include "foundation/sound/my_play_sound.h"
 #include "game/day/supermarket_game_manager.h"
-#include "interaction/effects/particle_manager.h"
+#include "game/minigames/cheer.h"
 #include "services/adverts/my_ad_manager.h"
 #include "ui/my_ugui.h"
 
@@ -80,8 +79,7 @@ void ChengZhongTotalManager::Finish() {
     } else {
         day->fruitsShoppingItems.clear();
     }
-    ParticleManager::BigSuccess();
-    MyPlaySound::SmallSuccess();
+    Cheer();
     MyPennock::Run(kLeaveDelay, {this, [] { SceneLoader::Load("Map"); }});
     finEvent.Raise();
 }
