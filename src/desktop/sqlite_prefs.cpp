@@ -131,11 +131,15 @@ void Write(sqlite3* database, const std::string& key, const std::optional<PrefVa
 
 }  // namespace
 
-SqlitePrefs::SqlitePrefs(fs::path folder)
-    : file_(fs::absolute(std::move(folder)) / "prefs.db"), database_(nullptr, sqlite3_close) {}
+SqlitePrefs::SqlitePrefs(const fs::path& folder)
+    : file_(fs::absolute(folder) / "prefs.db"), database_(nullptr, sqlite3_close) {}
 
 SqlitePrefs::~SqlitePrefs() {
-    if (!unsaved_.empty()) SqlitePrefs::Commit({});
+    try {
+        if (!unsaved_.empty()) SqlitePrefs::Commit({});
+    } catch (const std::exception& failure) {
+        Log::Warning(failure.what());
+    }
     database_.reset();
     if (folderLock_ >= 0) close(folderLock_);
 }

@@ -14,7 +14,7 @@ namespace shop::desktop {
 /// and when saving fails it warns once and plays on. Only the first copy of the game on a folder saves there.
 class SqlitePrefs : public PrefsStore {
 public:
-    explicit SqlitePrefs(std::filesystem::path folder);
+    explicit SqlitePrefs(const std::filesystem::path& folder);
     ~SqlitePrefs() override;
 
     PrefValues Load() override;

@@ -43,9 +43,10 @@ std::vector<std::string> DrawWishList() {
     const auto& keys = MyConst::allShangPinTypeNameArray;
     const int count = Random::Game().Int(2, 3);
     auto wishes = ArrayTools::GetRandomItem(std::vector<std::string>(keys.begin(), keys.end()), count);
-    const auto weighed = std::ranges::stable_partition(
-        wishes, [](const std::string& key) { return !Section::WithKey(key)->IsWeighed(); });
-    std::ranges::reverse(weighed);
+    const auto weighed = std::stable_partition(wishes.begin(), wishes.end(), [](const std::string& key) {
+        return !Section::WithKey(key)->IsWeighed();
+    });
+    std::reverse(weighed, wishes.end());
     return wishes;
 }
 

@@ -65,7 +65,8 @@ void ImageChange::Draw() {
 
 Point ImageChange::PixelUnder(Vec3 point) const {
     const Vec3 local = Object()->WorldToLocal(point);
-    return {local.x + static_cast<float>(width / 2), local.y + static_cast<float>(height / 2)};
+    const glm::ivec2 middlePixel{width / 2, height / 2};
+    return {local.x + static_cast<float>(middlePixel.x), local.y + static_cast<float>(middlePixel.y)};
 }
 
 Color ImageChange::PaintedColor(int x, int y) const {

@@ -28,7 +28,8 @@ std::vector<float> SoundClip::Samples() const {
     if (appended_ < loop_.size()) {
         samples.resize(appended_);
     } else {
-        std::ranges::rotate(samples, samples.begin() + static_cast<std::ptrdiff_t>(appended_ % loop_.size()));
+        std::rotate(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(appended_ % loop_.size()),
+                    samples.end());
     }
     return samples;
 }

@@ -14,7 +14,7 @@ void Image::SetNativeSize() {
 }
 
 Rect Image::ShownRect() const {
-    const Rect whole = Object()->LocalRect();
+    Rect whole = Object()->LocalRect();
     if (!keepAspect || !picture) return whole;
     const Vec2 ratio = whole.Size() / picture.Size();
     const Vec2 size = picture.Size() * std::min(ratio.x, ratio.y);

@@ -1,6 +1,7 @@
 #include "platform/draw/picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -27,7 +28,7 @@ PixelArea Including(PixelArea area, int x, int row) {
 
 Pixel ToPixel(Color color) {
     const auto byte = [](float share) {
-        return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

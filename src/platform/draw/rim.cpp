@@ -20,7 +20,7 @@ bool IsDeepInside(const Bitmap& shape, int x, int row) {
 
 /// Brightens a disc with a smooth edge.
 void Dab(Bitmap& rim, int centreX, int centreRow, float radius) {
-    const int reach = static_cast<int>(radius + 0.5f);
+    const int reach = static_cast<int>(std::lround(radius));
     for (int row = std::max(centreRow - reach, 0); row <= std::min(centreRow + reach, rim.height - 1);
          ++row) {
         for (int x = std::max(centreX - reach, 0); x <= std::min(centreX + reach, rim.width - 1); ++x) {

@@ -33,12 +33,13 @@ void LayOutStrip(Ref<SceneObject> line, int lineHeight, Ref<SceneObject> backing
     MyUGUI::FadeImmediate(line, depth != 0);
     AnchorAlong(line, edge);
     backing->rect.sizeOffset.y = depth;
+    const int halfDepth = depth / 2;
     if (edge == UIPosition::Bottom) {
         line->SetAnchoredPosition({0, depth + lineHeight / 2});
         backing->SetAnchoredPosition({0, -0.5f * (depth + lineHeight)});
     } else {
         line->SetAnchoredPosition({0, -lineHeight / 2 - depth});
-        backing->SetAnchoredPosition({0, 0.5f * lineHeight + depth / 2});
+        backing->SetAnchoredPosition({0, 0.5f * lineHeight + halfDepth});
     }
 }
 
@@ -96,7 +97,8 @@ void BangScreenView::UpdateWidth() {
     MyUGUI::FadeImmediate(Object(), depth != 0);
     Object()->SetAnchoredPosition({-lineHeight / 2 - depth, 0});
     BGImg->rect.sizeOffset.x = depth;
-    BGImg->SetAnchoredPosition({0.5f * lineHeight + depth / 2, 0});
+    const int halfDepth = depth / 2;
+    BGImg->SetAnchoredPosition({0.5f * lineHeight + halfDepth, 0});
 }
 
 void BangScreenView::OnEvent(const MyADEvent& event) {
@@ -131,7 +133,7 @@ void ViewDisplayWithADBanner::LayOut() {
     Vec2 size = sizeOld - Vec2(0, taken);
     Vec2 position = anPosOld + Vec2(0, banner->BannerPos == UIPosition::Bottom ? taken / 2 : -taken / 2);
     if (HasNotch() && IsPortrait()) {
-        position.y -= kNotchDepth / 2;
+        position.y -= kNotchDepth / 2.0f;
         size.y -= kNotchDepth;
     } else if (HasNotch()) {
         // On both sides, so that the panel stays in the middle.

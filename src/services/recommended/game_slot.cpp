@@ -7,7 +7,7 @@ namespace shop {
 namespace {
 
 constexpr float kIconSeconds = 20;
-constexpr std::size_t kMostIconBytes = 1024 * 1024;
+constexpr std::size_t kMostIconBytes = std::size_t{1024} * 1024;
 constexpr int kLongestIconSide = 512;
 
 }  // namespace

@@ -29,7 +29,8 @@ void ScrollRectTableItem::Scrolled(Vec2 position) {
 
 void ScrollRectTableItem::DragCheck() {
     if (!scrollRectTable || !scrollRectTable->canDragMove) return;
-    const auto swipe = static_cast<float>(Screen::Size().x / kSwipesAcrossScreen);
+    const int swipePixels = Screen::Size().x / kSwipesAcrossScreen;
+    const auto swipe = static_cast<float>(swipePixels);
     const Vec2 offset = content->OffsetMin();
     if (offset.y > swipe) Log::Info("Up");
     if (offset.y < -swipe) Log::Info("Down");

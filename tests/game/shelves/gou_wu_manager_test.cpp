@@ -13,7 +13,7 @@ TEST_F(ShelfTest, EachLevelUnlocksAThirdOfEverySectionsGoods) {
         for (int level = 0; level <= Section::kTopLevel; ++level) {
             *day.*section.level = level;
             Open(section.key, GameType::GouWu);
-            const std::size_t unlocked = (kinds.size() > 9 ? 4 : 3) * (level + 1);
+            const std::size_t unlocked = (kinds.size() > 9 ? 4UL : 3UL) * (level + 1);
             for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
                 EXPECT_EQ(static_cast<bool>(Piece(Format("{}_1", kinds[kind]))), kind < unlocked)
                     << kinds[kind];

@@ -55,7 +55,7 @@ LoosePlug AddLoosePlug(const Shelf& shelf) {
     const Node wall = AddCleaningLayer(shelf, shelf.floor, "Power");
     const Ref<DragItem> item = Draggable(shelf.cleaning, "Plug", "cleaning/plug", kPlugHome);
     item->Object()->Add<DragItemGuide2>();
-    const LoosePlug plug{
+    LoosePlug plug{
         .drop = DropOnceInto(item, shelf.socket),
         .pluggedIn =
             wall.Art("PluggedIn", "shelves/plugged_in").At(shelf.socket->AnchoredPosition()).Faded(0)};

@@ -149,11 +149,11 @@ Blender AddBlender(Node canvas) {
     root.Art("Jug", "garden/jug").At(20, 92);
     const Node whirl = root.Child("Whirl").At(0, 66);
     const Node whisk = root.Art("Whisk", "garden/whisk").At(0, 90);
-    const Blender blender{root.Add<BlenderAnim>(), whirl.Add<UIRotate>(),
-                          root.Art("Juice", "garden/juice").At(0, 68).Get<Image>(),
-                          AddRoundButton(root.Art("Base", "garden/blender_base").At(0, -68), "Blend", "play",
-                                         ButtonColor::Tomato)
-                              .Scaled(0.85f)};
+    Blender blender{root.Add<BlenderAnim>(), whirl.Add<UIRotate>(),
+                    root.Art("Juice", "garden/juice").At(0, 68).Get<Image>(),
+                    AddRoundButton(root.Art("Base", "garden/blender_base").At(0, -68), "Blend", "play",
+                                   ButtonColor::Tomato)
+                        .Scaled(0.85f)};
     blender.anim->UnRotateSlot = whirl.Child("Slot").At(0, -22);
     blender.anim->jiaoBanBangView = MakePopUp(whisk, DisplayAnimType::Fade);
     blender.whirl->AutoStart = false;

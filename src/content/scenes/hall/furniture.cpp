@@ -82,8 +82,8 @@ Refs<SceneObject> AddCovered(Node look, const Section& section) {
     AddStanding(look, "Case", Format("hall/{}", furniture.picture));
     if (furniture.plaque > 0) look.Art("Emblem", EmblemOf(section)).Sized(40, 40).At(0, furniture.plaque);
     for (int level = 0; level < kLevels; ++level) AddBay(look, section, level);
-    const Refs<SceneObject> covers{look.Child("NoCover"), AddCover(look, furniture, 1),
-                                   AddCover(look, furniture, 2)};
+    Refs<SceneObject> covers{look.Child("NoCover"), AddCover(look, furniture, 1),
+                             AddCover(look, furniture, 2)};
     if (!furniture.front.empty()) AddStanding(look, "Glass", furniture.front);
     return covers;
 }

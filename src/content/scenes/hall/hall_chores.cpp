@@ -18,7 +18,7 @@ constexpr float kLitterLine = kAisle + 14;
 
 /// The dirt lies in the hall all morning; only the tools come and go with the chore.
 RubTask AddMess(Node chore, Node litter, std::string name, const RubTaskPlan& plan, float dirtScale) {
-    const RubTask task = AddRubTask(chore, std::move(name), plan);
+    RubTask task = AddRubTask(chore, std::move(name), plan);
     task.root.Sorted(1);  // Over the litter.
     task.dirt->SetParent(litter, Keep::Local);
     for (const Node piece : task.dirt->Children()) {

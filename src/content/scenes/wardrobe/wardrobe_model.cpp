@@ -57,7 +57,7 @@ Ref<DressUpDataItem> AddEntry(Node node, DressUpLayer layer, std::string kind, s
 Shopkeeper AddModel(Ref<DressUpSystemCreate2> wardrobe) {
     const Node model = Node(wardrobe->Object()).Child("Model").At(kStandingAt).Scaled(kStandingScale);
     AddHeadZoom(model, wardrobe);
-    const Shopkeeper shopkeeper = AddShopkeeper(model);
+    Shopkeeper shopkeeper = AddShopkeeper(model);
     for (const Shopkeeper::Layer& layer : shopkeeper.layers) AddEntities(layer, wardrobe);
     wardrobe->MEList = {{{"dresses"}, {"tops", "bottoms"}}};
     return shopkeeper;

@@ -67,7 +67,7 @@ Node AddRack(Node canvas) {
 RubTask AddFloorTask(Node canvas, std::string name, RubTaskPlan plan) {
     plan.toolAt = kToolAt;
     plan.areaSize = kMessSize;
-    const RubTask task = AddRubTask(canvas, std::move(name), plan);
+    RubTask task = AddRubTask(canvas, std::move(name), plan);
     AddAmbientStream(task.clean, Particles::Sparkle)->style.area = kMessSize;
     return task;
 }

@@ -100,7 +100,7 @@ void PuzzleItem::ScaleChange(float value) {
 std::string PuzzleItem::Save() const {
     const Ref<SceneObject> part = Object();
     const PuzzleItemData data{key, part->LocalPosition(), part->LocalAngles(), part->LocalScale()};
-    const std::string json = data.ToJson();
+    std::string json = data.ToJson();
     Log::Info(json);
     return json;
 }
