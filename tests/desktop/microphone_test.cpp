@@ -58,7 +58,7 @@ TEST_F(Microphone, WhatIsRecordedComesOutOfTheSpeaker) {
         const std::string bytes = Files::Read(folder, "out.raw").value();
         const std::span heard(reinterpret_cast<const float*>(bytes.data()), bytes.size() / sizeof(float));
         const auto isVoice = [](float sample) { return std::abs(sample - kLoudness) < 0.001f; };
-        return std::ranges::count_if(heard, isVoice) > 2 * 8000;
+        return std::ranges::count_if(heard, isVoice) > 2L * 8000;
     }));
     unsetenv("SDL_DISKAUDIOFILE");
 }

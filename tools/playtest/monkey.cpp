@@ -153,7 +153,7 @@ void BehaveForAWhile(Player& player) {
 
 std::string Whereabouts() {
     using Day = SupermarketGameManager;
-    const std::string scene = Scene::Name();
+    std::string scene = Scene::Name();
     const Ref<Day> day = Day::mInstance();
     if (!day || scene == "Loading" || scene == "Start") return scene;
     if (day->currentPartIndex >= Day::kSummary) return scene + " evening";

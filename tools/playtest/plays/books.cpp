@@ -52,7 +52,8 @@ Coins SavedWorth() {
 
 Coins BasketAt(const Day& day, int (*priceOf)(std::string_view)) {
     Coins sum = 0;
-    for (const ShoppingItemInfo& taken : day.allShoppingItems) sum += taken.num * priceOf(taken.itemName);
+    for (const ShoppingItemInfo& taken : day.allShoppingItems)
+        sum += Coins{taken.num} * priceOf(taken.itemName);
     return sum;
 }
 

@@ -13,7 +13,7 @@ constexpr int kMostTraces = 20;
 /// Numbers the traces of a visit. The numbers run out, so that tracing in vain counts as being stuck.
 std::string NextStage(Player& player) {
     for (int cut = 1; cut < kMostTraces; ++cut) {
-        if (const std::string name = Format("trace{}", cut); player.Once(name)) return name;
+        if (std::string name = Format("trace{}", cut); player.Once(name)) return name;
     }
     return "trace";
 }
