@@ -82,6 +82,13 @@ private:
     };
     template <class String>
     using Key = std::tuple<const void*, int, float, bool, String>;
+    /// Lets a look-up do without a copy of the text.
+    struct KeyLess {
+        using is_transparent = void;
+        bool operator()(const Key<std::string_view>& a, const Key<std::string_view>& b) const {
+            return a < b;
+        }
+    };
 
     Entry& EntryFor(const Motif& motif);
     Raster& ForPixels(Entry& entry, const Motif& motif);
@@ -93,7 +100,7 @@ private:
     Raster& Add(Entry& entry, const Motif& motif, float zoom, Bitmap bitmap);
     void FreeIdleBeyond(std::size_t allowedPixels);
 
-    std::map<Key<std::string>, Entry, std::less<>> entries_;
+    std::map<Key<std::string>, Entry, KeyLess> entries_;
     std::optional<Order> order_;
     std::uint64_t frame_ = 0;
     std::uint64_t revision_ = 0;
