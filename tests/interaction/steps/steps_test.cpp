@@ -78,6 +78,22 @@ TEST_F(StepsTest, PlayedInTheFrameItAppearsItStillRunsItsSteps) {
     EXPECT_TRUE(manager->isFinish);
 }
 
+TEST_F(StepsTest, ItsFinishLetsOffStarsBesideItAndSaysThatItsMarkIsMissing) {
+    BuildTool([&] {
+        manager->effectWhenFinish = manager->MarkWhenFinish = true;
+        Step<ClickOneTime>();
+    });
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Tool 缺少mark"});
+    finger.Tap(tool);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Missing mark:Tool"});
+    EXPECT_EQ(TimesPlayed("xiaochenggong"), 1);
+    const Ref<SceneObject> holder = tool->Parent();
+    ASSERT_EQ(holder->ChildCount(), 2);
+    EXPECT_TRUE(Near(holder->Child(1)->Position(), Vec3{Vec2{tool->Position()}, -1}));
+    Run(5.1);
+    EXPECT_EQ(holder->ChildCount(), 1);
+}
+
 TEST_F(StepsTest, StepsBesideTheManagerActOnItsParent) {
     Ref<UIInteractiveItem> beside, below, deeper;
     BuildTool([&] {
@@ -213,6 +229,41 @@ TEST_F(StepsTest, ACancelMessageThatReplaysTheRunGivesTheToolBack) {
     finger.Drag(tool, target);
     Run(1);
     EXPECT_TRUE(manager->isFinish);
+}
+
+TEST_F(StepsTest, TheSceneCanBeLeftWhileAToolIsCarriedOrJustLetGo) {
+    for (const bool rubs : {false, true}) {
+        for (const bool letGo : {false, true}) {
+            SCOPED_TRACE(Format("rubs {}, let go {}", rubs, letGo));
+            Node target;
+            BuildTool([&] {
+                tool.Add<Canvas>();
+                target = canvas.Child("Target").At(200, 0);
+                target.Add<BoxCollider>();
+                target.Add<TriggerActivation>();
+                const auto follow = FollowOnPress();
+                follow->targetPosGO = target;
+                follow->actionWaitTime = 1;
+                follow->isTriggerCheck = rubs;
+                follow->InTriggerWaitTime = 0.5f;
+                follow->triggerSound = "shua";
+                follow->triggerEffectPrefab = Node::Template("Sparks");
+                follow->dragEffect = tool.Child("Trail");
+                Hold();
+            });
+            const int rubbed = TimesPlayed("shua");
+            finger.Down(tool);
+            finger.MoveTo(target);
+            Run(0.2);
+            if (letGo) finger.Up();
+            // A glide, a wait, a sound's end, an effect's end or a drop in the order is still to come.
+            EXPECT_TRUE(rubs ? TimesPlayed("shua") == rubbed + 1 : Tween::IsAnyRunning(tool));
+            Build([] {});
+            finger.Up();
+            Run(6);
+            EXPECT_FALSE(tool);
+        }
+    }
 }
 
 TEST_F(StepsTest, RubbingEndsTheStepAfterItsTimeInsideAListedArea) {
