@@ -124,6 +124,22 @@ TEST_F(HelperTest, ConvertsPixelsAndRoundsHalvesToEven) {
     EXPECT_EQ(Point(2.5f, 3.5f), Point(2, 4));
 }
 
+TEST_F(HelperTest, ATapOnATransparentPartReachesWhatLiesBelow) {
+    const Node below = canvas.Child("Below").Sized(400, 400).Touchable();
+    const Node shape = canvas.Child("Shape").Sized(200, 200);
+    Picture& picture = shape.Add<Image>()->picture;
+    picture = Picture::FromBitmap({2, 2, {255, 255, 255, 255}});
+    picture.SetPixel(1, 1, kClear);
+    shape.Touchable().Add<TransparentAreaClick>();
+    int belowTaps = 0, shapeTaps = 0;
+    below.Add<PointerDown>()->trigger.Add(Counting(belowTaps));
+    shape.Add<PointerDown>()->trigger.Add(Counting(shapeTaps));
+    Frame();
+    finger.Tap(Spot(shape, {50, 50}));
+    finger.Tap(Spot(shape, {-50, -50}));
+    EXPECT_EQ(std::pair(belowTaps, shapeTaps), std::pair(1, 1));
+}
+
 TEST_F(HelperTest, AKeptObjectIsNotDoubledByALaterScene) {
     const auto scene = [] { Node::Root("Music").Add<DontDestoryGO>(); };
     Build(scene);
