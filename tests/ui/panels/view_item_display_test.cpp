@@ -85,20 +85,26 @@ TEST_F(ViewItemDisplayTest, WaitsItsDelayAndPlaysTheSoundAskedFor) {
     EXPECT_EQ(TimesAnnounced(), 0);
 }
 
-TEST_F(ViewItemDisplayTest, CanShowAgainAfterBeingHiddenAtOnceWhileItOpened) {
-    BuildPanel();
-    panel->Show();
-    panel->Show();
-    Run(0.3);
-    panel->HideImmediately();
-    Run(2);
-    EXPECT_EQ(Alpha(), 0);
-    EXPECT_EQ(finished, 0);
+TEST_F(ViewItemDisplayTest, AChangeAtOnceOverrulesTheRequestsUnderWay) {
+    for (const bool showAtOnce : {false, true}) {
+        SCOPED_TRACE(showAtOnce);
+        BuildPanel();
+        if (showAtOnce) panel->ShowImmediately();
+        const auto request = [&] { showAtOnce ? panel->Hide() : panel->Show(); };
+        request();
+        request();
+        Run(0.3);
+        showAtOnce ? panel->ShowImmediately() : panel->HideImmediately();
+        Run(2);
+        EXPECT_EQ(Alpha(), showAtOnce ? 1 : 0);
+        EXPECT_EQ(finished, 0);
 
-    panel->Show();
-    Run(0.75);
-    EXPECT_EQ(finished, 1);
-    EXPECT_TRUE(Near(object->LocalScale(), Vec3{2}));
+        request();
+        Run(0.75);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(Alpha(), showAtOnce ? 0 : 1);
+        EXPECT_TRUE(showAtOnce || Near(object->LocalScale(), Vec3{2}));
+    }
 }
 
 TEST_F(ViewItemDisplayTest, StillLeavesAfterBeingPickedUpWhileItAppeared) {
