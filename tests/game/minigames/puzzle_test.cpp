@@ -98,9 +98,13 @@ TEST_F(PuzzleTest, TakingAnotherPartPutsTheHeldOneDown) {
 
 TEST_F(PuzzleTest, TheTrashCanTakesTheHeldPartAndIgnoresOtherThings) {
     Open(Record("Door", {0, 0}) + Record("Wall", {200, 0}));
-    Node(Named("TrashCan")).Child("Fly").Add<CircleCollider>()->isTrigger = true;
+    const Ref<SceneObject> fly = Node(Named("TrashCan")).Child("Fly");
+    fly->Add<CircleCollider>()->isTrigger = true;
     Run(0.1);
     EXPECT_FALSE(Scene::Find<TrashCan>()->isOpen);
+    fly->SetLocalPosition({1000, 0, 0});
+    Run(0.1);
+    EXPECT_EQ(TimesLogged("Closed"), 0);
 
     finger.Drag(At({0, 0}), Named("TrashCan"));
     Run(0.3);

@@ -151,6 +151,8 @@ void TrashCan::OnContactBegin(Ref<Collider> other) {
 }
 
 void TrashCan::OnContactEnd(Ref<Collider> other) {
+    // A part that is being destroyed comes without its collider.
+    if (other && !other->Object()->Get<PuzzleItem>()) return;
     RemoveContact(collisionGOs, other);
     OpenOrClose();
 }
