@@ -1,0 +1,98 @@
+#include "game/minigames/cleaning/area_cleaning.h"
+
+#include "content/content.h"
+#include "content/opening_day.h"
+#include "game/hall/chores.h"
+#include "support/game_test.h"
+
+namespace shop {
+namespace {
+
+class SeasoningTest : public GameTest {
+protected:
+    SeasoningTest() {
+        content::OpenFirstScene("调料", "QingJie");
+        game = Scene::Find<TiaoLiaoQingJieGame>();
+    }
+
+    void Lift(int shelf) {
+        const Ref<ArrowOrbitBtn> slide = game->btns.at(shelf);
+        finger.Trace({slide->btns.begin(), slide->btns.end()}, 0.04);
+    }
+    bool Offers(int shelf) const { return game->btns.at(shelf)->Object()->Get<AlphaGroup>()->blocksTouches; }
+    bool StandsUp(int shelf) const { return Near(game->huoJias.at(shelf)->LocalAngles(), Vec3{0}); }
+
+    Ref<TiaoLiaoQingJieGame> game;
+};
+
+TEST_F(SeasoningTest, TheShelvesStandUpInTurnAndAMissingZoomIsSkipped) {
+    const Ref<SceneObject> middleSpill = game->scaleControllers.at(1)->Object();
+    game->scaleControllers[1] = {};
+    Run(1.5);
+    EXPECT_TRUE(Offers(0));
+    EXPECT_FALSE(Offers(1));
+
+    Lift(0);
+    Run(0.6);
+    EXPECT_TRUE(StandsUp(0));
+    EXPECT_FALSE(StandsUp(1));
+    EXPECT_FALSE(Offers(1)) << "The next shelf waits a second";
+    Run(0.6);
+    EXPECT_TRUE(Offers(1));
+    EXPECT_TRUE(Near(game->scaleControllers[0]->Object()->LocalScale(), Vec3{0}, 0.2f));
+
+    Lift(1);
+    Run(1.2);
+    EXPECT_TRUE(StandsUp(1));
+    EXPECT_TRUE(Near(middleSpill->LocalScale(), Vec3{1}));
+    EXPECT_FALSE(game->moveInGame->laJiTongView->isShowing());
+
+    Lift(2);
+    Run(1.2);
+    EXPECT_TRUE(StandsUp(2));
+    EXPECT_TRUE(game->moveInGame->laJiTongView->isShowing());
+    EXPECT_EQ(TimesPlayed("落地"), 3);
+}
+
+/// The real hall, on a morning when the baskets are scattered.
+class BasketChore : public GameTest {
+protected:
+    BasketChore() {
+        content::BeginQuietMorning()->isDaSaoGouWuLan = true;
+        SceneLoader::Open("Map");
+        Run(2);
+        game = Scene::Find<LanZiZhengLiGame>();
+        game->finEvent.Add(Counting(finishes));
+    }
+
+    void Place(int basket, double seconds = 1) {
+        finger.Drag(game->dragItems.at(basket)->Object(), game->displays[0]->Parent());
+        Run(seconds);
+    }
+    bool Shown(int display) const { return game->displays.at(display)->Get<AlphaGroup>()->alpha > 0.9f; }
+
+    Ref<LanZiZhengLiGame> game;
+    int finishes = 0;
+};
+
+TEST_F(BasketChore, TheStackGrowsInTheOrderOfPlacingAndEndsAtOnceWithTheLast) {
+    game->Play();
+    Run(1);
+    Place(2);
+    EXPECT_TRUE(Shown(0));
+    EXPECT_FALSE(Shown(2));
+    Place(0);
+    EXPECT_EQ(game->index, 2);
+    EXPECT_TRUE(Shown(1));
+
+    Place(1);
+    Place(3, 0.5);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(TimesPlayed("小成功"), 4);
+    Run(1);
+    EXPECT_TRUE(Shown(3));
+    EXPECT_EQ(TimesPlayed("小成功"), 5) << "The cheer comes a second after the last basket";
+}
+
+}  // namespace
+}  // namespace shop
