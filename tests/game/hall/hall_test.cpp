@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/opening_day.h"
 #include "game/customers/customer_display.h"
 #include "game/economy/gold_coin_display.h"
@@ -78,6 +80,36 @@ TEST_F(Hall, LeadsTheCustomerToShelfScaleAndDesk) {
     day->fruitsShoppingItems.clear();
     Enter(2);
     expectAt(hall->fuZhangBtn, &CustomerDisplayCtrl::shouYinTai);
+}
+
+TEST_F(Hall, ShowsTheCustomerInTheirLookWithBasketOrBagAndHopsToThePlace) {
+    const auto carries = [](const Refs<SceneObject>& parts) {
+        return std::ranges::all_of(parts, [](const Ref<SceneObject>& part) { return part->IsActiveSelf(); });
+    };
+    Trade(Action::Mai);
+    day->shelfNameList = {"DianZi"};
+    day->customerId = 2;
+    Enter(0.6);
+    Ref<CustomerDisplayCtrl> customer = CustomerDisplayCtrl::Instance();
+    for (int look = 0; look < customer->displayParent->ChildCount(); ++look)
+        EXPECT_EQ(customer->displayParent->Child(look)->IsActive(), look == 2);
+    EXPECT_TRUE(carries(customer->gouWuLanArray));
+    EXPECT_FALSE(carries(customer->gouWuDaiArray));
+
+    Run(0.3);
+    EXPECT_FALSE(MyUGUI::IsDisplay(customer->Object()));
+    Run(0.9);
+    EXPECT_EQ(customer->Object()->Parent(), customer->DianZi);
+    EXPECT_TRUE(Near(customer->Object()->Position(), customer->DianZi->Position()));
+    customer->JumpTo("nowhere", true);
+    Run(1.2);
+    EXPECT_EQ(customer->Object()->Parent(), customer->DianZi);
+
+    day->customerActionType = Action::FuZhangEnd;
+    Enter(0.1);
+    customer = CustomerDisplayCtrl::Instance();
+    EXPECT_TRUE(carries(customer->gouWuDaiArray));
+    EXPECT_FALSE(carries(customer->gouWuLanArray));
 }
 
 TEST_F(Hall, CountsADepartureOnceThoughItIsShownTwice) {
