@@ -14,12 +14,12 @@ namespace {
 /// SDL's "disk" driver hears one file and plays into another.
 class Microphone : public GameTest {
 protected:
-    void Open(const char* driver) {
+    void Open(const char* driver, const char* heard = "in.raw") {
         const std::vector<float> voice(44100, kLoudness);
         ASSERT_TRUE(Files::Write(
             folder, "in.raw", {reinterpret_cast<const char*>(voice.data()), voice.size() * sizeof(float)}));
         setenv("SDL_AUDIODRIVER", driver, 1);
-        setenv("SDL_DISKAUDIOFILEIN", (folder / "in.raw").c_str(), 1);
+        setenv("SDL_DISKAUDIOFILEIN", (folder / heard).c_str(), 1);
         Devices::Current().microphones = std::make_shared<SdlMicrophones>();
         SceneLoader::Open("Microphone");
         Frame();
@@ -81,6 +81,15 @@ TEST_F(Microphone, WithoutOneTheButtonsOnlyWorkTheMusic) {
     Tap(test->Startbtn);
     EXPECT_EQ(speaker->tune, "games");
     EXPECT_FALSE(test->IsRecording() || test->aud->clip);
+}
+
+TEST_F(Microphone, OneThatCannotBeOpenedRecordsNothing) {
+    Open("disk", "missing.raw");
+    Tap(test->Startbtn);
+    EXPECT_FALSE(test->IsRecording() || test->aud->clip);
+    EXPECT_EQ(TimesLogged("cannot record from " + test->device), 1);
+    Tap(test->Playbtn);
+    EXPECT_TRUE(speaker->clip.empty());
 }
 
 TEST(SoundClipTest, KeepsTheLatestSoundInOrder) {
