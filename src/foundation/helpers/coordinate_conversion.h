@@ -46,6 +46,8 @@ struct Point {
 };
 
 using FloatChangeEvent = Event<float>;
+/// Carries a single value, as a control reports its progress.
+using FloatEvent = Event<float>;
 
 }  // namespace shop
 

@@ -22,7 +22,7 @@ public:
     Ref<TriggerActivation> triggerActivation;  ///< Its contacts are the strokes.
     bool Hide2Display = true;                  ///< Strokes reveal; otherwise they erase.
     std::vector<Point> checkPoints;            ///< The picture's visible pixels.
-    Event<float> ValueChangeEvent;
+    FloatChangeEvent ValueChangeEvent;
     bool isFinish = false;
     bool AutoConnect = true;
     MyMessage finishMessage;

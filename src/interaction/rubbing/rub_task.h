@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/helpers/coordinate_conversion.h"
 #include "foundation/my_message.h"
 #include "platform/platform.h"
 #include "ui/panels/view_item_display.h"
@@ -15,7 +16,7 @@ public:
     MyMessage finMsg;
     Event<> finEvent;
     float finMsgDelayTime = 0;  ///< Between the two advances of the steps at the end.
-    Event<float> valueChangeEvent;
+    FloatEvent valueChangeEvent;
     Ref<SceneObject> triggerActivation;  ///< The rubbed area.
     float floatValue = 0;
 

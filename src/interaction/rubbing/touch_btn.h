@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/helpers/coordinate_conversion.h"
 #include "platform/platform.h"
 
 namespace shop {
@@ -8,7 +9,7 @@ namespace shop {
 class TouchBtn : public Extends<TouchBtn> {
 public:
     float touchTime = 3;
-    Event<float> valueChangeEvent;
+    FloatEvent valueChangeEvent;
     float value = 0;
     bool isPlaying = false;
     Event<> finEvent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/helpers/coordinate_conversion.h"
 #include "platform/platform.h"
 
 namespace shop {
@@ -11,7 +12,7 @@ public:
     bool startMove = false;
     float distance = 0;  ///< The radius, in world units.
     float angle = 0;     ///< Anticlockwise from straight below, in [-180, 180).
-    Event<float> onValueChanged;
+    FloatEvent onValueChanged;
 
     void ResetPos();
 

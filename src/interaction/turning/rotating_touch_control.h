@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/helpers/coordinate_conversion.h"
 #include "foundation/my_message.h"
 #include "platform/platform.h"
 
@@ -8,7 +9,7 @@ namespace shop {
 /// What the turning controls share: an item that turns a notch at each step, until the work is done.
 class TurningControl : public Extends<TurningControl> {
 public:
-    Event<float> ValueChangeEvent;
+    FloatEvent ValueChangeEvent;
     MyMessage finMsg;
     float durationTime = 1;  ///< Seconds of steady turning that it takes.
     float completion = 0;
