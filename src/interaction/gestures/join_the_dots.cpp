@@ -31,7 +31,7 @@ void DrawPointAnim::AnimPlay(Ref<SceneObject> targetGO) {
 }
 
 void DrawPointAnim::Show() {
-    Object()->Get<ViewItemDisplay>()->Show();
+    Object()->Get<ViewItemDisplay>()->Show(true);
 }
 
 void DrawPointAnim::Hide() {
