@@ -72,7 +72,7 @@ const std::vector<GarmentKind>& GarmentKinds() {
          .wornAtFirst = "shop_cap",
          .onHead = true},
         {.name = "glasses",
-         .garments = {{"round"}, {"sunglasses"}, {"hearts"}, {"diving_mask"}, {"stars", 80}},
+         .garments = {{"round"}, {"sunglasses"}, {"hearts"}, {"diving_mask"}, {"stars", 100}},
          .onHead = true},
         {.name = "paint",
          .garments = {{"whiskers"}, {"butterfly"}, {"stars"}, {"rainbow"}, {"hearts"}},

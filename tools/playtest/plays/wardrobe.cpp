@@ -157,7 +157,7 @@ void PoseForAPhoto(Player& player) {
 // balance, and again after a restart.
 
 constexpr char kTour[] = "tour";
-constexpr int kTourGold = 340;
+constexpr int kTourGold = 360;
 
 struct Visit {
     void (*play)(Player&);
@@ -183,7 +183,7 @@ const std::vector<Visit> kVisits{
      },
      {"dresses_strawberry", "shoes_trainers", "hair_braids", "hair_braids_back", "hats_dinosaur",
       "paint_butterfly"},
-     240},
+     260},
     {[](Player& player) {
          Wear(player, "tops", "hero");
          Wear(player, "hats", DressUpDataItem::kClear);
@@ -192,7 +192,7 @@ const std::vector<Visit> kVisits{
          LeaveByMenu(player, "Menu/MapBtn");
      },
      {"tops_hero", "bottoms_jeans", "shoes_trainers", "hair_braids", "hair_braids_back", "paint_butterfly"},
-     240},
+     260},
     {[](Player& player) {
          Buy(player, "glasses", "stars");
          Wear(player, "paint", "hearts");
