@@ -40,8 +40,8 @@ bool IsPaintDone() {
 
 void Paint(Player& player) {
     const Ref<SceneObject> face = player.Find("FaceArea");
-    player.Down(player.Find("Brush"));
     for (int row = 0; row < 12 && !IsPaintDone(); ++row) {
+        TakeUp(player, "Brush");
         player.MoveTo({face, {row % 2 == 0 ? -140 : 140, 10 - 40 * (row % 3)}}, 0.6);
         if (row == 1) player.Shot("painting");
     }

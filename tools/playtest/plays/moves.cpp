@@ -8,6 +8,12 @@ void ShotAfter(Player& player, const std::string& stage, double seconds) {
     player.Shot(stage);
 }
 
+bool TakeUp(Player& player, std::string_view path) {
+    if (Input::PointerHeld()) return false;
+    player.Down(player.Find(path));
+    return true;
+}
+
 bool LeaveByVictory(Player& player) {
     if (!player.Touchable("NextBtn")) return false;
     ShotAfter(player, "victory", 1.5);

@@ -8,6 +8,7 @@
 #include "game/economy/gold_coin_lock_btn.h"
 #include "platform/core/text_tools.h"
 #include "playtest/player.h"
+#include "playtest/plays/moves.h"
 #include "services/adverts/reward_btn.h"
 #include "ui/lists/paged_table.h"
 #include "ui/panels/view_item_display.h"
@@ -52,11 +53,7 @@ Ref<SceneObject> TapItem(Player& player, const std::string& kind, const std::str
 void Paint(Player& player, const std::string& item) {
     const auto painting = player.Find("paint_" + item);
     for (int row = 0; row < 8 && !painting->Get<DressUpEntityCtrl>()->IsShowing(); ++row) {
-        // A lost focus lifts the brush, and the child takes it up again.
-        if (!Input::PointerHeld()) {
-            player.Down(player.Find("Brush"));
-            player.MoveTo({painting, {-140, 40}});
-        }
+        if (TakeUp(player, "Brush")) player.MoveTo({painting, {-140, 40}});
         const float y = 40 - 45 * static_cast<float>(row % 3);
         player.Timed("paint stroke on a face", [&] {
             player.MoveTo({painting, {row % 2 == 0 ? 140 : -140, y}}, 0.6);
