@@ -5,10 +5,12 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "desktop/limiter.h"
@@ -23,8 +25,6 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
 constexpr int kTuneFadeInMs = 400;
-/// Decoding locks the mixer, which needs its turn between files.
-constexpr std::chrono::milliseconds kRestBetweenDecodes{3};
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
@@ -61,14 +61,15 @@ void QuietenAlsa() {
     if (setHandler) setHandler(IgnoreComplaint);
 }
 
-/// Tunes are streamed. Effects are decoded in the background from the start, so that neither the first
-/// picture nor a frame in play waits for one.
+/// Tunes are streamed. An effect is decoded on another thread the first time it is played, and starts as soon
+/// as it is ready, a few milliseconds late, so that no frame waits for it. The effects played last stay
+/// decoded, up to a few seconds of sound in all.
 class MixerSpeaker : public Speaker {
 public:
     explicit MixerSpeaker(fs::path assetFolder) : assetFolder_(std::move(assetFolder)) {
         Mix_AllocateChannels(kChannels);
         Mix_SetPostMix(Limit, &limiter_);
-        decoder_ = std::jthread([this](const std::stop_token& stop) { DecodeAll(stop); });
+        decoder_ = std::jthread([this](const std::stop_token& stop) { Decode(stop); });
     }
 
     ~MixerSpeaker() override {
@@ -83,17 +84,28 @@ public:
     }
 
     void PlayEffect(std::string_view group, float volume, int voices) override {
-        Mix_Chunk* effect = Effect(group);
-        if (!effect) return Log::Error(Format("cannot load {}", FileOf("sounds", group).string()));
-        if (std::ssize(ChannelsPlaying(effect)) >= voices) return;
-        const int channel = Mix_GroupAvailable(-1);
-        if (channel < 0) return;
-        Mix_Volume(channel, MixerVolume(volume));
-        Mix_PlayChannel(channel, effect, 0);
+        const std::scoped_lock lock(mutex_);
+        for (const std::string& failed : std::exchange(unreported_, {})) {
+            Log::Error(Format("cannot load {}", FileOf("sounds", failed).string()));
+        }
+        if (undecodable_.contains(group)) {
+            return Log::Error(Format("cannot load {}", FileOf("sounds", group).string()));
+        }
+        const auto kept = effects_.find(group);
+        if (kept == effects_.end()) {
+            wishes_.push_back({std::string(group), volume, voices});
+            return wake_.notify_one();
+        }
+        kept->second.lastPlayed = ++plays_;
+        Play(kept->second.chunk.get(), volume, voices);
     }
 
     void StopEffect(std::string_view group) override {
-        for (const int channel : ChannelsPlaying(Effect(group))) Mix_HaltChannel(channel);
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(wishes_, [&](const Wish& wish) { return wish.group == group; });
+        const auto kept = effects_.find(group);
+        if (kept == effects_.end()) return;
+        for (const int channel : ChannelsPlaying(kept->second.chunk.get())) Mix_HaltChannel(channel);
     }
 
     void PlayTune(std::string_view tune) override {
@@ -110,6 +122,7 @@ public:
     void PlayClip(std::span<const float> samples, int sampleRate) override {
         StopClip();
         clipBytes_ = InMixerFormat(samples, sampleRate);
+        const std::scoped_lock lock(mutex_);
         const int channel = Mix_GroupAvailable(-1);
         if (clipBytes_.empty() || channel < 0) return;
         clip_.reset(Mix_QuickLoad_RAW(clipBytes_.data(), static_cast<Uint32>(clipBytes_.size())));
@@ -122,6 +135,19 @@ public:
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
+    /// About twelve seconds of sound in the mixer's format.
+    static constexpr std::size_t kKeptBytes = 4 << 20;
+
+    struct Wish {
+        std::string group;
+        float volume;
+        int voices;
+    };
+    struct Kept {
+        Chunk chunk;
+        std::uint64_t lastPlayed;
+    };
+
     static std::vector<int> ChannelsPlaying(const Mix_Chunk* effect) {
         std::vector<int> channels;
         for (int channel = 0; channel < kChannels; ++channel) {
@@ -130,26 +156,61 @@ private:
         return channels;
     }
 
+    /// Under `mutex_`, since two threads pick channels.
+    static void Play(Mix_Chunk* effect, float volume, int voices) {
+        if (std::ssize(ChannelsPlaying(effect)) >= voices) return;
+        const int channel = Mix_GroupAvailable(-1);
+        if (channel < 0) return;
+        Mix_Volume(channel, MixerVolume(volume));
+        Mix_PlayChannel(channel, effect, 0);
+    }
+
     fs::path FileOf(const char* folder, std::string_view name) const {
         return assetFolder_ / folder / Format("{}.ogg", name);
     }
 
-    /// Null when its file is missing or damaged. One that is wanted before its turn is decoded here and now.
-    Mix_Chunk* Effect(std::string_view group) {
-        std::unique_lock lock(effectsMutex_);
-        if (const auto found = effects_.find(group); found != effects_.end()) return found->second.get();
-        lock.unlock();
-        Chunk decoded(Mix_LoadWAV(FileOf("sounds", group).c_str()), Mix_FreeChunk);
-        lock.lock();
-        return effects_.try_emplace(std::string(group), std::move(decoded)).first->second.get();
+    /// Decodes what is wished for, plays it for each wish that is still standing, and keeps it.
+    void Decode(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (wake_.wait(lock, stop, [this] { return !wishes_.empty(); })) {
+            const std::string group = wishes_.front().group;
+            Chunk decoded(nullptr, Mix_FreeChunk);
+            if (!effects_.contains(group) && !undecodable_.contains(group)) {
+                lock.unlock();
+                decoded.reset(Mix_LoadWAV(FileOf("sounds", group).c_str()));
+                lock.lock();
+                if (!decoded) {
+                    undecodable_.insert(group);
+                    unreported_.push_back(group);
+                }
+            }
+            const auto kept = effects_.find(group);
+            Mix_Chunk* effect = decoded                  ? decoded.get()
+                                : kept != effects_.end() ? kept->second.chunk.get()
+                                                         : nullptr;
+            std::erase_if(wishes_, [&](const Wish& wish) {
+                if (wish.group != group) return false;
+                if (effect) Play(effect, wish.volume, wish.voices);
+                return true;
+            });
+            if (decoded) Keep(group, std::move(decoded));
+        }
     }
 
-    void DecodeAll(const std::stop_token& stop) {
-        std::error_code error;
-        for (fs::directory_iterator file(assetFolder_ / "sounds", error), end;
-             file != end && !stop.stop_requested(); file.increment(error)) {
-            Effect(file->path().stem().string());
-            std::this_thread::sleep_for(kRestBetweenDecodes);
+    /// Frees the effects played longest ago, but for those still playing, until the rest fit.
+    void Keep(const std::string& group, Chunk decoded) {
+        keptBytes_ += decoded->alen;
+        effects_.insert_or_assign(group, Kept{std::move(decoded), ++plays_});
+        while (keptBytes_ > kKeptBytes) {
+            auto oldest = effects_.end();
+            for (auto effect = effects_.begin(); effect != effects_.end(); ++effect) {
+                const bool older =
+                    oldest == effects_.end() || effect->second.lastPlayed < oldest->second.lastPlayed;
+                if (older && ChannelsPlaying(effect->second.chunk.get()).empty()) oldest = effect;
+            }
+            if (oldest == effects_.end()) return;
+            keptBytes_ -= oldest->second.chunk->alen;
+            effects_.erase(oldest);
         }
     }
 
@@ -158,8 +219,14 @@ private:
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> tune_{nullptr, Mix_FreeMusic};
     std::vector<Uint8> clipBytes_;
     Chunk clip_{nullptr, Mix_FreeChunk};
-    std::mutex effectsMutex_;
-    std::map<std::string, Chunk, std::less<>> effects_;
+    std::mutex mutex_;  ///< Guards what follows, and the choice of a channel.
+    std::condition_variable_any wake_;
+    std::vector<Wish> wishes_;
+    std::map<std::string, Kept, std::less<>> effects_;
+    std::size_t keptBytes_ = 0;
+    std::uint64_t plays_ = 0;
+    std::set<std::string, std::less<>> undecodable_;
+    std::vector<std::string> unreported_;  ///< Those that could not be decoded, until the game is told.
     std::jthread decoder_;
 };
 

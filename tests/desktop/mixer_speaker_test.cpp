@@ -21,24 +21,43 @@ std::shared_ptr<Speaker> OpenOn(const char* driver) {
     return OpenSpeaker(Devices::Current().assetFolder);
 }
 
+/// Effects start once they are decoded, in the background.
+int PlayingOnceDecoded(int expected) {
+    for (int wait = 0; wait < 200 && Mix_Playing(-1) != expected; ++wait) SDL_Delay(10);
+    SDL_Delay(50);
+    return Mix_Playing(-1);
+}
+
 TEST_F(MixerSpeakerTest, LimitsAndStopsTheVoicesOfEachGroup) {
     const auto mixer = OpenOn("dummy");
     for (int request = 0; request < 4; ++request) mixer->PlayEffect("3倒数", 1, 2);
     mixer->PlayEffect("成功通关", 1, 1);
-    EXPECT_EQ(Mix_Playing(-1), 3);
+    EXPECT_EQ(PlayingOnceDecoded(3), 3);
+    mixer->PlayEffect("3倒数", 1, 2);
     mixer->StopEffect("3倒数");
     EXPECT_EQ(Mix_Playing(-1), 1);
+    mixer->PlayEffect("pop", 1, 1);
+    mixer->StopEffect("pop");
+    EXPECT_EQ(PlayingOnceDecoded(1), 1);
 }
 
 TEST_F(MixerSpeakerTest, HasEverySoundGroupAndNamesAMissingFile) {
     const auto mixer = OpenOn("dummy");
-    for (const auto& [name, group] : Catalog::Current().soundGroups) mixer->PlayEffect(name, 1, group.voices);
+    for (const auto& [name, group] : Catalog::Current().soundGroups) {
+        mixer->PlayEffect(name, 1, group.voices);
+        PlayingOnceDecoded(1);
+        mixer->StopEffect(name);
+    }
     mixer->PlayTune("title");
     EXPECT_TRUE(Mix_PlayingMusic());
     mixer->PlayTune("nothing");
+    mixer->PlayEffect("nothing", 1, 1);
+    PlayingOnceDecoded(0);
+    mixer->PlayEffect("pop", 1, 1);
     const std::vector<std::string> errors = TakeErrors();
-    ASSERT_EQ(errors.size(), 1u);
+    ASSERT_EQ(errors.size(), 2u);
     EXPECT_TRUE(errors[0].ends_with("music/nothing.ogg"));
+    EXPECT_TRUE(errors[1].ends_with("sounds/nothing.ogg"));
 }
 
 TEST_F(MixerSpeakerTest, ManySoundsAtOnceAreTurnedDownAndNotClipped) {
@@ -48,6 +67,7 @@ TEST_F(MixerSpeakerTest, ManySoundsAtOnceAreTurnedDownAndNotClipped) {
     {
         const auto mixer = OpenOn("disk");
         for (int voice = 0; voice < 12; ++voice) mixer->PlayEffect("pop", 1, 12);
+        PlayingOnceDecoded(12);
         while (Mix_Playing(-1) > 0) SDL_Delay(10);
     }
     std::ifstream file(recording, std::ios::binary);
