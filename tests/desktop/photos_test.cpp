@@ -1,4 +1,6 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "content/kit/controls.h"
 #include "content/kit/photo_mode.h"
@@ -37,6 +39,14 @@ protected:
         finger.Tap(Scene::FindObject(name));
         Run(2);
     }
+    /// Files are written in the background, so frames go on until `done`, for a few seconds at most.
+    void RunUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 1000 && !done(); ++frame) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(folder / name); }
     std::vector<Pixel> PixelsOf(const std::string& name) const {
         const auto bitmap = Devices::Current().graphics->Decode(Files::Read(folder, name).value_or(""), 1280);
         return bitmap ? bitmap->pixels : std::vector<Pixel>{};
@@ -54,6 +64,8 @@ TEST_F(Photos, SavedAndSharedFilesShowTheSceneWithoutItsControls) {
     Tap("ShutterBtn");
     subject.At(200, 0);
     Tap("ShareBtn");
+    RunUntil([] { return bool(Scene::Find<ShareSheet>()); });
+    Run(2);
     EXPECT_TRUE(PixelsOf("shared img.png") == bare.pixels);
     const Ref<ShareSheet> sheet = Scene::Find<ShareSheet>();
     EXPECT_EQ(sheet->subject->text + "|" + sheet->text->text, "Thanks for playing|Enjoy Game!");
@@ -63,9 +75,13 @@ TEST_F(Photos, SavedAndSharedFilesShowTheSceneWithoutItsControls) {
 
     finger.Tap(Scene::FindObject("SaveBtn"));
     Tap("SaveBtn");
-    EXPECT_FALSE(std::filesystem::exists(folder / "photos/photo-002.png"));
+    RunUntil([&] { return Exists("photos/photo-001.png"); });
+    Run(1);
+    Tap("SaveBtn");
+    EXPECT_FALSE(Exists("photos/photo-002.png"));
     Tap("ShutterBtn");
     Tap("SaveBtn");
+    RunUntil([&] { return Exists("photos/photo-002.png"); });
     EXPECT_TRUE(PixelsOf("photos/photo-001.png") == bare.pixels);
     EXPECT_FALSE(PixelsOf("photos/photo-002.png") == bare.pixels);
 
@@ -79,6 +95,8 @@ TEST_F(Photos, AFileThatCannotBeWrittenIsAnErrorAndNeverCalledSavedOrShared) {
     Tap("ShutterBtn");
     Tap("ShareBtn");
     Tap("SaveBtn");
+    RunUntil([&] { return TimesLogged("cannot write") == 2; });
+    Run(1);
     EXPECT_EQ(TakeErrors().size(), 2u);
     EXPECT_FALSE(Scene::Find<ShareSheet>());
     EXPECT_EQ(TimesPlayed("good"), 0);

@@ -121,6 +121,18 @@ TEST_F(Drawing, PicturesAreRasterisedForWhereATweenEndsAndNotOnTheWay) {
     EXPECT_EQ(Device().rasterised, (Sizes{{200, 200}, {300, 300}}));
 }
 
+TEST_F(Drawing, APhotoShowsWhatTheScreenShowsWhileACaptureMakesEverythingSharp) {
+    Show(1);
+    const Node apple = canvas.Art("Apple", kApple);
+    Show(1);
+    apple->SetLocalScale(1.8f);
+    Show(1);
+    Display::Photograph();
+    EXPECT_EQ(Device().rasterised, (Sizes{{100, 100}}));
+    Display::Capture();
+    EXPECT_EQ(Device().rasterised, (Sizes{{100, 100}, {180, 180}}));
+}
+
 TEST_F(Drawing, ANewSceneIsPreparedBehindTheCurtainAndTheOldOneIsFreed) {
     RunState<Catalog>().scenes = {
         {"Loading", [] {}},

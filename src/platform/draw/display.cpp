@@ -19,7 +19,7 @@ struct DisplayState {
     std::optional<std::string> scene;  ///< The one last drawn.
 };
 
-enum class Occasion { Frame, Preparation, Snapshot };
+enum class Occasion { Frame, Preparation, Snapshot, Photo };
 
 void Paint(Painter& painter, const PlacedGraphic& placed) {
     painter.MoveTo(placed);
@@ -93,6 +93,10 @@ void Invalidate() {
 
 Bitmap Capture() {
     return Devices::Current().graphics->Capture(BuildFor(Occasion::Snapshot));
+}
+
+Bitmap Photograph() {
+    return Devices::Current().graphics->Capture(BuildFor(Occasion::Photo));
 }
 
 }  // namespace shop::Display

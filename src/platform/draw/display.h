@@ -16,7 +16,10 @@ bool Refresh();
 /// Makes the next `Refresh` draw, because the screen has lost its picture.
 void Invalidate();
 
-/// The scene as it looks now, at the screen's size.
+/// The scene as it looks now, at the screen's size, with every picture made sharp, however long that takes.
 Bitmap Capture();
+/// The same, but for a picture that the screen shows in a softer stand-in while it is being made sharp: so it
+/// is in the photo, which then takes no longer than a frame.
+Bitmap Photograph();
 
 }  // namespace shop::Display

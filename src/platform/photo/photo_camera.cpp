@@ -21,16 +21,22 @@ std::string FreePhotoName(const std::filesystem::path& folder) {
 }  // namespace
 
 void PhotoCamera::Export() {
-    if (!photo_ || exported_) return;
+    if (!photo_ || exported_ || *saving_) return;
     const std::filesystem::path& folder = Devices::Current().dataFolder;
-    exported_ = Files::WritePng(folder, FreePhotoName(folder), photo_.ToBitmap());
-    if (exported_) onExported.Raise();
+    saving_->emplace(folder, FreePhotoName(folder), photo_.ToBitmap());
+    savingShot_ = shots_;
 }
 
 void PhotoCamera::OnLateFrame() {
+    if (const std::optional<bool> saved = *saving_ ? (*saving_)->Done() : std::nullopt) {
+        saving_->reset();
+        exported_ = *saved && savingShot_ == shots_;
+        if (*saved) onExported.Raise();
+    }
     if (!std::exchange(wanted_, false)) return;
     photo_ = Picture::FromBitmap(CaptureWithoutControls());
     exported_ = false;
+    ++shots_;
     onCaptureEnd.Raise();
 }
 
@@ -43,7 +49,7 @@ Bitmap PhotoCamera::CaptureWithoutControls() const {
         hidden.emplace_back(group, std::exchange(group->alpha, 0.0f));
     }
     Bitmap screen;
-    Guarded("photo", [&] { screen = Display::Capture(); });
+    Guarded("photo", [&] { screen = Display::Photograph(); });
     for (const auto& [group, alpha] : hidden) group->alpha = alpha;
     return screen;
 }

@@ -6,6 +6,7 @@
 #include "platform/core/event.h"
 #include "platform/draw/picture.h"
 #include "platform/scene/component.h"
+#include "platform/storage/files.h"
 
 namespace shop {
 
@@ -22,7 +23,8 @@ public:
     void Capture() { wanted_ = true; }
     /// Empty until one has been taken.
     const Picture& Photo() const { return photo_; }
-    /// Saves the photo, once, under the next free number in the data folder's "photos".
+    /// Saves the photo, once, under the next free number in the data folder's "photos". It is written in the
+    /// background, and meanwhile a second photo is not saved.
     void Export();
 
 private:
@@ -32,6 +34,9 @@ private:
     Picture photo_;
     bool wanted_ = false;
     bool exported_ = false;
+    int shots_ = 0;
+    NotCopied<std::optional<Files::PngWriting>> saving_;
+    int savingShot_ = 0;
 };
 
 }  // namespace shop

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -13,18 +14,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool StaysInFolder(const std::string& name) {
+/// Empty when the name stays in its folder.
+std::string FaultInName(const std::string& name) {
     const fs::path path(name);
     const bool stays = path.is_relative() && path.has_filename() && name.find('\0') == name.npos &&
                        std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
-    if (!stays) Log::Error(Format("the file name \"{}\" leads out of its folder", name));
-    return stays;
+    return stays ? "" : Format("the file name \"{}\" leads out of its folder", name);
+}
+
+/// Logs nothing, so that any thread may call it. Empty when the file was written.
+std::string FaultInWriting(const fs::path& folder, const std::string& name, std::string_view bytes) {
+    if (std::string fault = FaultInName(name); !fault.empty()) return fault;
+    const fs::path path = folder / name;
+    const fs::path draft = folder / (name + ".part");
+    std::error_code failure;
+    fs::create_directories(path.parent_path(), failure);
+
+    std::ofstream file(draft, std::ios::binary);
+    file << bytes;
+    file.close();
+    if (file) fs::rename(draft, path, failure);
+    if (file && !failure) return "";
+
+    fs::remove(draft, failure);
+    return "cannot write " + path.string();
+}
+
+/// Likewise, given the device that encodes.
+std::string FaultInWritingPng(GraphicsDevice& graphics, const fs::path& folder, const std::string& name,
+                              const Bitmap& bitmap) {
+    const std::string png = graphics.EncodePng(bitmap);
+    if (png.empty()) return Format("cannot encode \"{}\"", name);
+    return FaultInWriting(folder, name, png);
+}
+
+bool Logged(const std::string& fault) {
+    if (!fault.empty()) Log::Error(fault);
+    return fault.empty();
 }
 
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& folder, const std::string& name) {
-    if (!StaysInFolder(name)) return {};
+    if (!Logged(FaultInName(name))) return {};
     const fs::path path = folder / name;
     std::error_code failure;
     std::ifstream file(path, std::ios::binary);
@@ -38,27 +70,24 @@ std::optional<std::string> Read(const fs::path& folder, const std::string& name)
 }
 
 bool Write(const fs::path& folder, const std::string& name, std::string_view bytes) {
-    if (!StaysInFolder(name)) return false;
-    const fs::path path = folder / name;
-    const fs::path draft = folder / (name + ".part");
-    std::error_code failure;
-    fs::create_directories(path.parent_path(), failure);
-
-    std::ofstream file(draft, std::ios::binary);
-    file << bytes;
-    file.close();
-    if (file) fs::rename(draft, path, failure);
-    if (file && !failure) return true;
-
-    fs::remove(draft, failure);
-    Log::Error("cannot write " + path.string());
-    return false;
+    return Logged(FaultInWriting(folder, name, bytes));
 }
 
 bool WritePng(const fs::path& folder, const std::string& name, const Bitmap& bitmap) {
-    const std::string png = Devices::Current().graphics->EncodePng(bitmap);
-    if (png.empty()) Log::Error(Format("cannot encode \"{}\"", name));
-    return !png.empty() && Write(folder, name, png);
+    return Logged(FaultInWritingPng(*Devices::Current().graphics, folder, name, bitmap));
+}
+
+PngWriting::PngWriting(const fs::path& folder, const std::string& name, Bitmap bitmap)
+    : fault_(std::async(std::launch::async,
+                        [graphics = Devices::Current().graphics, folder, name, bitmap = std::move(bitmap)] {
+                            return FaultInWritingPng(*graphics, folder, name, bitmap);
+                        })) {}
+
+std::optional<bool> PngWriting::Done() {
+    if (!told_ && fault_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        told_ = Logged(fault_.get());
+    }
+    return told_;
 }
 
 std::string LinkTo(const fs::path& file) {

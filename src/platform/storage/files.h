@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,19 @@ std::optional<std::string> Read(const std::filesystem::path& folder, const std::
 
 [[nodiscard]] bool WritePng(const std::filesystem::path& folder, const std::string& name,
                             const Bitmap& bitmap);
+
+/// `WritePng` on another thread, since encoding a screenful takes several frames' time.
+class PngWriting {
+public:
+    PngWriting(const std::filesystem::path& folder, const std::string& name, Bitmap bitmap);
+
+    /// Empty until the file is written, or has failed; a failure is logged then.
+    std::optional<bool> Done();
+
+private:
+    std::future<std::string> fault_;  ///< Empty when the file was written.
+    std::optional<bool> told_;
+};
 
 /// The "file://" address at which a browser finds the file.
 std::string LinkTo(const std::filesystem::path& file);

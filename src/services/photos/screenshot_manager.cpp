@@ -87,11 +87,14 @@ void ScreenShotManager::BringBannerBack() {
 void ScreenShotManager::OnLateFrame() {
     // The back key leaves without closing the mode, and the bridge outlasts the scene.
     if (bannerHidden_ && SceneLoader::IsLoading()) BringBannerBack();
-    if (!std::exchange(shareWanted_, false)) return;
-    const Picture photo = screenshotTaker->Photo();
     const std::filesystem::path& folder = Devices::Current().cacheFolder;
-    if (!photo || !Files::WritePng(folder, kSharedFile, photo.ToBitmap())) return;
-    ShareSheet::Open({folder / kSharedFile, photo, "Thanks for playing", "Enjoy Game!"});
+    if (const std::optional<bool> written = *sharing_ ? (*sharing_)->Done() : std::nullopt) {
+        sharing_->reset();
+        if (*written) ShareSheet::Open({folder / kSharedFile, shared_, "Thanks for playing", "Enjoy Game!"});
+    }
+    if (!std::exchange(shareWanted_, false) || *sharing_) return;
+    shared_ = screenshotTaker->Photo();
+    if (shared_) sharing_->emplace(folder, kSharedFile, shared_.ToBitmap());
 }
 
 void ScreenshotSound::Sound() {

@@ -51,6 +51,8 @@ private:
 
     bool bannerHidden_ = false;
     bool shareWanted_ = false;
+    NotCopied<std::optional<Files::PngWriting>> sharing_;
+    Picture shared_;
 };
 
 /// The button that opens screenshot mode.

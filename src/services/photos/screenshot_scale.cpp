@@ -59,7 +59,7 @@ void ScreenShotScale::ScaleValueChange(float v) {
 
 void ScreenShotScale::CaptureScreenshot() {
     const std::filesystem::path& folder = Devices::Current().dataFolder;
-    if (Files::WritePng(folder, kPhotoFile, Display::Capture())) Log::Info((folder / kPhotoFile).string());
+    if (Files::WritePng(folder, kPhotoFile, Display::Photograph())) Log::Info((folder / kPhotoFile).string());
 }
 
 }  // namespace shop

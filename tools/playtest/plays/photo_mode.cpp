@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "platform/devices.h"
 #include "playtest/player.h"
 #include "services/photos/screenshot_manager.h"
@@ -6,8 +9,12 @@
 namespace shop::playtest {
 namespace {
 
-void ExpectFile(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) throw Stuck(file.string() + " was not written");
+/// The file is written in the background, which takes time on the wall as well as frames.
+void AwaitFile(Player& player, const std::filesystem::path& file) {
+    player.WaitUntil(file.string() + " to be written", [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::filesystem::exists(file);
+    });
 }
 
 void Zoom(Player& player) {
@@ -24,15 +31,17 @@ void Move(Player& player) {
     player.Wait(1);
     if (player.Touchable("Share/Card/CloseBtn")) {
         player.Shot("share");
-        ExpectFile(Devices::Current().cacheFolder / "shared img.png");
         player.TryTap("Share/Card/CloseBtn");
     } else if (player.Touchable("SaveBtn")) {
         player.Shot("preview");
-        if (player.Once("share") && player.TryTap("ShareBtn")) return;
+        if (player.Once("share") && player.TryTap("ShareBtn")) {
+            AwaitFile(player, Devices::Current().cacheFolder / "shared img.png");
+            return;
+        }
         player.TryTap("SaveBtn");
+        AwaitFile(player, Devices::Current().dataFolder / "photos/photo-001.png");
         player.Wait(1);
         player.Shot("saved");
-        ExpectFile(Devices::Current().dataFolder / "photos/photo-001.png");
     } else if (player.Touchable("ShutterBtn") && player.Once("photo")) {
         player.Shot("viewfinder");
         if (player.Find("Zoom/Slider")) Zoom(player);
