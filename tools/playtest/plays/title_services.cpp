@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 
 #include "platform/devices.h"
 #include "platform/storage/json.h"
@@ -10,35 +11,35 @@ namespace {
 
 constexpr char kHost[] = "https://games.invalid/";
 
-/// Stands in for the app-list service, with pictures of this game as the icons of others.
+constexpr std::pair<const char*, const char*> kGames[] = {
+    {"Cake Party", "victory/cake"},      {"Panda and Friends Go Shopping Together Again", "hall/customers"},
+    {"Sunny Day", "hall/sun"},           {"小小园丁", "props/potted_plant"},
+    {"Tick Tock", "props/wall_clock"},   {"Little Champion", "victory/trophy"},
+    {"Surprise!", "victory/present_sky"}};
+
+/// Stands in for the app-list service, with pictures of this game as the icons of others. Its replies are
+/// made before play, so that `bench` times only the game's frames.
 class CannedService : public HttpClient {
 public:
+    CannedService() {
+        Json apps = Json::array();
+        for (const auto& [name, picture] : kGames) {
+            apps.push_back(
+                {{"app_name", name}, {"app_image", kHost + std::string(picture)}, {"app_link", kHost}});
+            icons_[picture] = Devices::Current().graphics->EncodePng(Picture::Named(picture).ToBitmap());
+        }
+        list_ = JsonText({{"status", "success"}, {"data", {{"num", apps.size()}, {"apps", apps}}}});
+    }
+
     std::unique_ptr<HttpTransfer> Begin(const HttpRequest& request) override {
         const std::string path = request.url.substr(std::size(kHost) - 1);
         return std::make_unique<EndedTransfer>(
-            HttpReply{200, path.starts_with("port/") ? List() : Icon(path)});
+            HttpReply{200, path.starts_with("port/") ? list_ : icons_[path]});
     }
 
 private:
-    static std::string List() {
-        static constexpr std::pair<const char*, const char*> kGames[] = {
-            {"Cake Party", "victory/cake"},
-            {"Panda and Friends Go Shopping Together Again", "hall/customers"},
-            {"Sunny Day", "hall/sun"},
-            {"小小园丁", "props/potted_plant"},
-            {"Tick Tock", "props/wall_clock"},
-            {"Little Champion", "victory/trophy"},
-            {"Surprise!", "victory/present_sky"}};
-        Json apps = Json::array();
-        for (const auto& [name, picture] : kGames)
-            apps.push_back(
-                {{"app_name", name}, {"app_image", kHost + std::string(picture)}, {"app_link", kHost}});
-        return JsonText({{"status", "success"}, {"data", {{"num", apps.size()}, {"apps", apps}}}});
-    }
-
-    static std::string Icon(const std::string& picture) {
-        return Devices::Current().graphics->EncodePng(Picture::Named(picture).ToBitmap());
-    }
+    std::string list_;
+    std::map<std::string, std::string> icons_;
 };
 
 void OfferGames() {
