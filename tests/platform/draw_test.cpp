@@ -165,6 +165,19 @@ TEST_F(Drawing, ALargeDrawingBeginsAsADraftAndEndsSharp) {
     EXPECT_EQ(Device().timesPresented, 4);
 }
 
+TEST_F(Drawing, ManyDrawingsAtOnceComeOverAFewFramesAndAreNotDrafted) {
+    Show(1);
+    for (int number = 1; number <= 12; ++number) {
+        canvas.Art(Format("Drink{}", number), Format("goods/yinliao{}", number)).Sized(100, 100);
+    }
+    Show(1);
+    const std::size_t first = Device().rasterised.size();
+    EXPECT_GT(first, 0u);
+    EXPECT_LT(first, 12u);
+    Show(3);
+    EXPECT_EQ(Device().rasterised, Sizes(12, {100, 100}));
+}
+
 TEST(Trimming, LeavesTheInkAndOneClearPixelRoundIt) {
     Bitmap bitmap(10, 20);
     bitmap.At(3, 0).a = 1;

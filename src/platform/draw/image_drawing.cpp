@@ -125,6 +125,7 @@ void DrawPicture(Painter& painter, const Image& image, const Rect& area, Color c
     const float rim = std::ceil(rimWidth / std::max(stretch.x, stretch.y) * 2) / 2;
     const bool trimmed = !image.tiled && !glm::any(sliced) && !FillsRound(image);
     const Stamp stamp = painter.StampOf({.picture = image.picture, .rim = rim, .trimmed = trimmed}, stretch);
+    if (!stamp.texture) return;
 
     const Layer layer(painter, image, stamp.texture, Grown(area, stamp.margin * stretch), color);
     if (image.tiled) {

@@ -125,6 +125,7 @@ void ParticleSystem::Draw(Painter& painter) const {
         stamps.push_back(painter.StampAtWorldSize({.picture = picture}, largest));
     }
     if (stamps.empty()) stamps.push_back(painter.StampAtWorldSize({}, largest));
+    if (std::ranges::any_of(stamps, [](const Stamp& stamp) { return !stamp.texture; })) return;
 
     for (const Particle& particle : particles) {
         const Stamp& stamp = stamps[particle.picture % stamps.size()];

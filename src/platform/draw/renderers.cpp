@@ -6,7 +6,9 @@ namespace shop {
 
 void Sprite::Draw(Painter& painter) const {
     const Rect area{picture.Size() * -0.5f, picture.Size() * 0.5f};
-    if (painter.Shows(area)) painter.Box(painter.StampOf({.picture = picture}).texture, area, color);
+    if (!painter.Shows(area)) return;
+    if (const Texture* texture = painter.StampOf({.picture = picture}).texture)
+        painter.Box(texture, area, color);
 }
 
 // A line is cut from a disc: its halves are the ends, and its diameter is drawn out along each stretch.

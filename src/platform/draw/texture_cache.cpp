@@ -171,6 +171,8 @@ TextureCache::Raster& TextureCache::Request(Entry& entry, const Motif& motif, fl
                   device.RasteriseInBackground(motif.picture.Name(), InPixels(motif.picture.Size(), zoom))};
     }
     if (standIn) return *standIn;
+    // A draft costs nearly as much as a small drawing, so one frame makes only so many.
+    if (IsDrawing(motif) && static_cast<float>(pixelsMade_) >= kPixelsPerFrame) return notReady_;
     if (IsDrawing(motif)) zoom *= std::min(kDraftShare, std::sqrt(kLargestDraft / pixels));
     return Add(entry, motif, zoom, Rasterise(motif, zoom));
 }

@@ -29,7 +29,7 @@ struct Zoom {
     float resting = 1;  ///< If nothing were scaled: the best guess at where a running tween will end.
 };
 
-/// A motif, ready to draw. Lengths are its natural units.
+/// A motif, ready to draw. Lengths are its natural units. Without a texture, it is not drawn in this frame.
 struct Stamp {
     const Texture* texture = nullptr;
     Vec2 size{0};
@@ -104,6 +104,7 @@ private:
     std::optional<Order> order_;
     std::uint64_t frame_ = 0;
     std::uint64_t revision_ = 0;
+    Raster notReady_;  ///< Has no texture: what a later frame is to make is not drawn in this one.
     bool exact_ = false;
     std::size_t pixelsMade_ = 0;  ///< In this frame.
     std::size_t pixelsUsed_ = 0;  ///< Likewise.
