@@ -20,14 +20,15 @@ constexpr Vec2 kBagAt{250, -140};
 constexpr int kBagOrder = 1;
 constexpr int kDrawerOrder = 2;
 
-/// Two rows of four, from the scanner's end and from the front. The fullest basket needs two more columns,
-/// which come onto the belt as the goods shrink towards that end.
+/// Two rows of four, from the scanner's end and from the front; the back row tucks behind the front one, so
+/// that tall goods stand on the belt rather than in front of the customer. The fullest basket needs two more
+/// columns, which come onto the belt as the goods shrink towards that end.
 void AddBeltPlaces(ShouYinTaiGameManager& game, Node belt) {
     const Node goods = belt.Child("Goods").At(262, -10);
     const Node places = belt.Child("Places").At(goods->AnchoredPosition());
     game.dragItemParent = goods;
     for (const auto& [first, end] : {std::pair{0.0f, 4.0f}, {4.0f, 6.0f}}) {
-        for (const float y : {8.0f, 118.0f}) {
+        for (const float y : {8.0f, 100.0f}) {
             for (float column = first; column < end; ++column)
                 game.dragItemPosArray.push_back(places.Child("Place").At(-66 - 128 * column, y));
         }
