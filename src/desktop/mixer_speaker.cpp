@@ -195,6 +195,8 @@ private:
             });
             if (decoded) Keep(group, std::move(decoded));
         }
+        // SDL keeps the text of the last error of each thread that met one, and frees it only when asked.
+        SDL_TLSCleanup();
     }
 
     /// Frees the effects played longest ago, but for those still playing, until the rest fit.
