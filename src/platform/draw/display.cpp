@@ -19,7 +19,7 @@ struct DisplayState {
     std::optional<std::string> scene;  ///< The one last drawn.
 };
 
-enum class Occasion { Frame, Preparation, Snapshot, Photo };
+enum class Occasion { Frame, Preparation, Snapshot };
 
 void Paint(Painter& painter, const PlacedGraphic& placed) {
     painter.MoveTo(placed);
@@ -96,7 +96,7 @@ Bitmap Capture() {
 }
 
 Bitmap Photograph() {
-    return Devices::Current().graphics->Capture(BuildFor(Occasion::Photo));
+    return Devices::Current().graphics->Capture(BuildFor(Occasion::Frame));
 }
 
 }  // namespace shop::Display
