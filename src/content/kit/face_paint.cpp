@@ -14,6 +14,7 @@ void MakePaintable(Node node) {
     painting->height = static_cast<int>(node->Size().y);
     painting->drawRange = 44;
     painting->completionStandard = 0.8f;
+    painting->FindCheckPoints();
     node.Add<BoxCollider>()->size = node->Size() + Vec2(2 * painting->drawRange);
     node.Add<TriggerActivation>();
 }

@@ -17,7 +17,8 @@ constexpr float kLateCheckDelay = 3;
 
 void ImageChange::OnStart() {
     if (AutoConnect) Connect();
-    Init();
+    // One started over before it was first shown is not started over again.
+    if (!map) Init();
 }
 
 void ImageChange::Connect() {
@@ -51,6 +52,8 @@ void ImageChange::ChangeImage(Ref<Image> image) {
 }
 
 void ImageChange::FindCheckPoints() {
+    if (checkedTexture_ == originTexture) return;
+    checkedTexture_ = originTexture;
     checkPoints.clear();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

@@ -43,6 +43,9 @@ public:
     /// Paints or erases everything at once, without announcing a finish.
     virtual void DisplayOriginColor();
 
+    /// Finds the visible pixels of `originTexture`, once for each picture. Called as the scene is built, it
+    /// rasterises a drawing there rather than on the frame that first shows it.
+    void FindCheckPoints();
     void Connect();
     void Disconnect();
     /// Takes another picture. It shows after the next `Init`.
@@ -86,8 +89,9 @@ protected:
     }
 
 private:
+    Picture checkedTexture_;  ///< The picture whose pixels `checkPoints` holds.
+
     void OnStart() override;
-    void FindCheckPoints();
     Color PaintedColor(int x, int y) const;
 };
 
