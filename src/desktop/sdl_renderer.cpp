@@ -107,9 +107,15 @@ void SdlRenderer::Present(const DrawList& list) {
 
 Bitmap SdlRenderer::Capture(const DrawList& list) {
     Bitmap bitmap(list.screenSize.x, list.screenSize.y);
-    const TextureHandle target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                                 SDL_TEXTUREACCESS_TARGET, bitmap.width, bitmap.height));
-    if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) Fail("cannot capture the screen");
+    // A new target costs the software driver more than drawing into it, so the next photo reuses it.
+    if (captureSize_ != glm::ivec2{bitmap.width, bitmap.height}) {
+        captureTarget_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_TARGET, bitmap.width, bitmap.height));
+        captureSize_ = captureTarget_ ? glm::ivec2{bitmap.width, bitmap.height} : glm::ivec2{};
+    }
+    if (!captureTarget_ || SDL_SetRenderTarget(renderer_.get(), captureTarget_.get()) != 0) {
+        Fail("cannot capture the screen");
+    }
     Draw(list);
     const int result =
         SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),

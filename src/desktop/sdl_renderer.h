@@ -35,6 +35,8 @@ private:
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
+    SdlHandle<SDL_Texture, SDL_DestroyTexture> captureTarget_;
+    glm::ivec2 captureSize_{};
 };
 
 }  // namespace shop::desktop
