@@ -21,15 +21,14 @@ std::string FreePhotoName(const std::filesystem::path& folder) {
 }  // namespace
 
 void PhotoCamera::Export() {
-    if (!photo_ || exported_ || *saving_) return;
+    if (!photo_ || exported_ || saving_->Busy()) return;
     const std::filesystem::path& folder = Devices::Current().dataFolder;
-    saving_->emplace(folder, FreePhotoName(folder), photo_.ToBitmap());
+    saving_->Begin(folder, FreePhotoName(folder), photo_.ToBitmap());
     savingShot_ = shots_;
 }
 
 void PhotoCamera::OnLateFrame() {
-    if (const std::optional<bool> saved = *saving_ ? (*saving_)->Done() : std::nullopt) {
-        saving_->reset();
+    if (const std::optional<bool> saved = saving_->Finished()) {
         exported_ = *saved && savingShot_ == shots_;
         if (*saved) onExported.Raise();
     }

@@ -35,7 +35,7 @@ private:
     bool wanted_ = false;
     bool exported_ = false;
     int shots_ = 0;
-    NotCopied<std::optional<Files::PngWriting>> saving_;
+    NotCopied<Files::PngWriting> saving_;
     int savingShot_ = 0;
 };
 

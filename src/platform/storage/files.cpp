@@ -77,17 +77,16 @@ bool WritePng(const fs::path& folder, const std::string& name, const Bitmap& bit
     return Logged(FaultInWritingPng(*Devices::Current().graphics, folder, name, bitmap));
 }
 
-PngWriting::PngWriting(const fs::path& folder, const std::string& name, Bitmap bitmap)
-    : fault_(std::async(std::launch::async,
+void PngWriting::Begin(const fs::path& folder, const std::string& name, Bitmap bitmap) {
+    fault_ = std::async(std::launch::async,
                         [graphics = Devices::Current().graphics, folder, name, bitmap = std::move(bitmap)] {
                             return FaultInWritingPng(*graphics, folder, name, bitmap);
-                        })) {}
+                        });
+}
 
-std::optional<bool> PngWriting::Done() {
-    if (!told_ && fault_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        told_ = Logged(fault_.get());
-    }
-    return told_;
+std::optional<bool> PngWriting::Finished() {
+    if (!Busy() || fault_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return {};
+    return Logged(fault_.get());
 }
 
 std::string LinkTo(const fs::path& file) {

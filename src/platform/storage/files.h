@@ -21,17 +21,17 @@ std::optional<std::string> Read(const std::filesystem::path& folder, const std::
 [[nodiscard]] bool WritePng(const std::filesystem::path& folder, const std::string& name,
                             const Bitmap& bitmap);
 
-/// `WritePng` on another thread, since encoding a screenful takes several frames' time.
+/// `WritePng` on another thread, a file at a time, since encoding a screenful takes several frames' time.
 class PngWriting {
 public:
-    PngWriting(const std::filesystem::path& folder, const std::string& name, Bitmap bitmap);
-
-    /// Empty until the file is written, or has failed; a failure is logged then.
-    std::optional<bool> Done();
+    /// Not while `Busy`.
+    void Begin(const std::filesystem::path& folder, const std::string& name, Bitmap bitmap);
+    bool Busy() const { return fault_.valid(); }
+    /// Says once whether the file was written, when it is over; a failure is logged then.
+    std::optional<bool> Finished();
 
 private:
     std::future<std::string> fault_;  ///< Empty when the file was written.
-    std::optional<bool> told_;
 };
 
 /// The "file://" address at which a browser finds the file.

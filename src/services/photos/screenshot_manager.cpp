@@ -88,13 +88,12 @@ void ScreenShotManager::OnLateFrame() {
     // The back key leaves without closing the mode, and the bridge outlasts the scene.
     if (bannerHidden_ && SceneLoader::IsLoading()) BringBannerBack();
     const std::filesystem::path& folder = Devices::Current().cacheFolder;
-    if (const std::optional<bool> written = *sharing_ ? (*sharing_)->Done() : std::nullopt) {
-        sharing_->reset();
+    if (const std::optional<bool> written = sharing_->Finished()) {
         if (*written) ShareSheet::Open({folder / kSharedFile, shared_, "Thanks for playing", "Enjoy Game!"});
     }
-    if (!std::exchange(shareWanted_, false) || *sharing_) return;
+    if (!std::exchange(shareWanted_, false) || sharing_->Busy()) return;
     shared_ = screenshotTaker->Photo();
-    if (shared_) sharing_->emplace(folder, kSharedFile, shared_.ToBitmap());
+    if (shared_) sharing_->Begin(folder, kSharedFile, shared_.ToBitmap());
 }
 
 void ScreenshotSound::Sound() {

@@ -51,7 +51,7 @@ private:
 
     bool bannerHidden_ = false;
     bool shareWanted_ = false;
-    NotCopied<std::optional<Files::PngWriting>> sharing_;
+    NotCopied<Files::PngWriting> sharing_;
     Picture shared_;
 };
 

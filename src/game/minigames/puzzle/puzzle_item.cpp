@@ -151,7 +151,7 @@ void TrashCan::OnContactBegin(Ref<Collider> other) {
 }
 
 void TrashCan::OnContactEnd(Ref<Collider> other) {
-    // A part that is being destroyed comes without its collider.
+    // A contact without a collider is a part that is being destroyed, and leaves the count too.
     if (other && !other->Object()->Get<PuzzleItem>()) return;
     RemoveContact(collisionGOs, other);
     OpenOrClose();
