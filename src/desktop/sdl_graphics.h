@@ -32,6 +32,7 @@ public:
     void ReleaseMemory() override;
     void Present(const DrawList& list) override { Renderer().Present(list); }
     Bitmap Capture(const DrawList& list) override { return Renderer().Capture(list); }
+    void PrepareCapture(glm::ivec2 size) override { Renderer().PrepareCapture(size); }
     std::string EncodePng(const Bitmap& bitmap) override { return ImageFiles::EncodePng(bitmap); }
     std::optional<Bitmap> Decode(std::string_view bytes, int longestSide) override {
         return ImageFiles::Decode(bytes, longestSide);

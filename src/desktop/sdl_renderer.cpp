@@ -107,15 +107,7 @@ void SdlRenderer::Present(const DrawList& list) {
 
 Bitmap SdlRenderer::Capture(const DrawList& list) {
     Bitmap bitmap(list.screenSize.x, list.screenSize.y);
-    // A new target costs the software driver more than drawing into it, so the next photo reuses it.
-    if (captureSize_ != glm::ivec2{bitmap.width, bitmap.height}) {
-        captureTarget_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                               SDL_TEXTUREACCESS_TARGET, bitmap.width, bitmap.height));
-        captureSize_ = captureTarget_ ? glm::ivec2{bitmap.width, bitmap.height} : glm::ivec2{};
-    }
-    if (!captureTarget_ || SDL_SetRenderTarget(renderer_.get(), captureTarget_.get()) != 0) {
-        Fail("cannot capture the screen");
-    }
+    AimAtCapture(list.screenSize);
     Draw(list);
     const int result =
         SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
@@ -123,6 +115,34 @@ Bitmap SdlRenderer::Capture(const DrawList& list) {
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     if (result != 0) Fail("cannot capture the screen");
     return bitmap;
+}
+
+void SdlRenderer::PrepareCapture(glm::ivec2 size) {
+    // The software driver makes its shaders for a new target as it first draws into it, so a triangle of
+    // each kind that a photo has is drawn now.
+    const std::unique_ptr<Texture> texture = MakeTexture(Bitmap(1, 1));
+    const std::vector<Vertex> triangle{{{0, 0}, {0, 0}, {}}, {{1, 0}, {1, 0}, {}}, {{0, 1}, {0, 1}, {}}};
+    DrawList list;
+    list.screenSize = size;
+    list.batches = {{texture.get(), std::nullopt, 3}, {nullptr, std::nullopt, 3}};
+    list.vertices = triangle;
+    list.vertices.insert(list.vertices.end(), triangle.begin(), triangle.end());
+    AimAtCapture(size);
+    Draw(list);
+    SDL_RenderFlush(renderer_.get());
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+}
+
+void SdlRenderer::AimAtCapture(glm::ivec2 size) {
+    // A new target costs the software driver more than drawing into it, so the next photo reuses it.
+    if (captureSize_ != size) {
+        captureTarget_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        captureSize_ = captureTarget_ ? size : glm::ivec2{};
+    }
+    if (!captureTarget_ || SDL_SetRenderTarget(renderer_.get(), captureTarget_.get()) != 0) {
+        Fail("cannot capture the screen");
+    }
 }
 
 void SdlRenderer::Draw(const DrawList& list) {

@@ -21,6 +21,7 @@ public:
     std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap);
     void Present(const DrawList& list);
     Bitmap Capture(const DrawList& list);
+    void PrepareCapture(glm::ivec2 size);
 
 private:
     struct Video {
@@ -29,6 +30,8 @@ private:
     };
 
     void Draw(const DrawList& list);
+    /// Makes the capture's target the renderer's, at this size.
+    void AimAtCapture(glm::ivec2 size);
 
     Video video_;
     SdlHandle<SDL_Window, SDL_DestroyWindow> window_;

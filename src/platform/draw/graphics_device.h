@@ -48,6 +48,8 @@ public:
     virtual void Present(const DrawList& list) = 0;
     /// Draws the list into memory, and leaves the screen as it is.
     virtual Bitmap Capture(const DrawList& list) = 0;
+    /// Readies what `Capture` needs at this size, so that the first photo takes no longer than a later one.
+    virtual void PrepareCapture(glm::ivec2 /*size*/) {}
 
     /// The bytes of a PNG file.
     virtual std::string EncodePng(const Bitmap& bitmap) = 0;

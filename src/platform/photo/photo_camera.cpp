@@ -27,6 +27,11 @@ void PhotoCamera::Export() {
     savingShot_ = shots_;
 }
 
+void PhotoCamera::OnStart() {
+    // A scene starts behind the loader's curtain, where a long frame is not seen.
+    Devices::Current().graphics->PrepareCapture(Screen::Size());
+}
+
 void PhotoCamera::OnLateFrame() {
     if (const std::optional<bool> saved = saving_->Finished()) {
         exported_ = *saved && savingShot_ == shots_;

@@ -28,6 +28,7 @@ public:
     void Export();
 
 private:
+    void OnStart() override;
     void OnLateFrame() override;
     Bitmap CaptureWithoutControls() const;
 
