@@ -113,11 +113,19 @@ public:
         tune_.reset(Mix_LoadMUS(file.c_str()));
         if (!tune_) return Log::Error(Format("cannot load {}", file.string()));
         Mix_FadeInMusic(tune_.get(), -1, kTuneFadeInMs);
+        HoldTuneIfUnheard();
     }
 
     void StopTune() override { tune_.reset(); }
-    void PauseTune(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
-    void SetTuneVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
+    void PauseTune(bool paused) override {
+        paused_ = paused;
+        HoldTuneIfUnheard();
+    }
+    void SetTuneVolume(float volume) override {
+        Mix_VolumeMusic(MixerVolume(volume));
+        muted_ = MixerVolume(volume) == 0;
+        HoldTuneIfUnheard();
+    }
 
     void PlayClip(std::span<const float> samples, int sampleRate) override {
         StopClip();
@@ -164,6 +172,9 @@ private:
         Mix_Volume(channel, MixerVolume(volume));
         Mix_PlayChannel(channel, effect, 0);
     }
+
+    /// The mixer would go on decoding a muted tune, only to add it in at no volume.
+    void HoldTuneIfUnheard() const { paused_ || muted_ ? Mix_PauseMusic() : Mix_ResumeMusic(); }
 
     fs::path FileOf(const char* folder, std::string_view name) const {
         return assetFolder_ / folder / Format("{}.ogg", name);
@@ -219,6 +230,8 @@ private:
     fs::path assetFolder_;
     Limiter limiter_;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> tune_{nullptr, Mix_FreeMusic};
+    bool paused_ = false;
+    bool muted_ = false;
     std::vector<Uint8> clipBytes_;
     Chunk clip_{nullptr, Mix_FreeChunk};
     std::mutex mutex_;  ///< Guards what follows, and the choice of a channel.

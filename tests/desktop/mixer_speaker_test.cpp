@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "desktop/folders.h"
 #include "desktop/limiter.h"
@@ -58,6 +59,42 @@ TEST_F(MixerSpeakerTest, HasEverySoundGroupAndNamesAMissingFile) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_TRUE(errors[0].ends_with("music/nothing.ogg"));
     EXPECT_TRUE(errors[1].ends_with("sounds/nothing.ogg"));
+}
+
+/// How far the tune has been decoded.
+double TuneAfterAWhile() {
+    SDL_Delay(150);
+    return Mix_GetMusicPosition(nullptr);
+}
+
+TEST_F(MixerSpeakerTest, DecodesTheTuneOnlyWhileItCanBeHeard) {
+    const auto mixer = OpenOn("dummy");
+    mixer->PlayTune("title");
+    EXPECT_GT(TuneAfterAWhile(), 0);
+
+    struct Step {
+        const char* what;
+        std::function<void()> does;
+        bool moves;
+    };
+    const std::vector<Step> steps{
+        {"muted", [&] { mixer->SetTuneVolume(0); }, false},
+        {"another tune, muted", [&] { mixer->PlayTune("hall"); }, false},
+        {"turned up", [&] { mixer->SetTuneVolume(0.5f); }, true},
+        {"paused", [&] { mixer->PauseTune(true); }, false},
+        {"muted and turned up while paused",
+         [&] {
+             mixer->SetTuneVolume(0);
+             mixer->SetTuneVolume(1);
+         },
+         false},
+        {"resumed", [&] { mixer->PauseTune(false); }, true},
+    };
+    for (const Step& step : steps) {
+        step.does();
+        const double before = Mix_GetMusicPosition(nullptr);
+        EXPECT_EQ(TuneAfterAWhile() > before, step.moves) << step.what;
+    }
 }
 
 TEST_F(MixerSpeakerTest, ManySoundsAtOnceAreTurnedDownAndNotClipped) {
