@@ -77,6 +77,8 @@ TEST_F(Drawing, AnImageCoversTheRightPartOfItsRectangle) {
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases.data());
         Build([&] { each.set(*canvas.Art("Apple", kApple).Sized(500, 200).Get<Image>()); });
+        // A size that the apple has not had yet comes from the background in the next frame.
+        Show(1);
         EXPECT_TRUE(Near(DrawnBox().min, each.box.min, 0.01f));
         EXPECT_TRUE(Near(DrawnBox().max, each.box.max, 0.01f));
     }
@@ -153,16 +155,17 @@ TEST_F(Drawing, ANewSceneIsPreparedBehindTheCurtainAndTheOldOneIsFreed) {
     EXPECT_EQ(Device().rasterised, both);
 }
 
-TEST_F(Drawing, ALargeDrawingBeginsAsADraftAndEndsSharp) {
+TEST_F(Drawing, DrawingsAreMadeInTheBackgroundAndAppearOnlyWhenSharp) {
     Show(1);
     canvas.Art("First", kApple).Sized(700, 700);
     canvas.Art("Second", kPanel).Sized(600, 600);
     Show(1);
-    // The first in the background, and a draft of each.
-    EXPECT_EQ(Device().rasterised, (Sizes{{700, 700}, {173, 173}, {173, 173}}));
+    const Sizes both{{700, 700}, {600, 600}};
+    EXPECT_EQ(Device().rasterised, both);
+    EXPECT_EQ(Device().timesPresented, 1);
     Show(30);
-    EXPECT_EQ(Device().rasterised, (Sizes{{700, 700}, {173, 173}, {173, 173}, {600, 600}}));
-    EXPECT_EQ(Device().timesPresented, 4);
+    EXPECT_EQ(Device().rasterised, both);
+    EXPECT_EQ(Device().timesPresented, 2);
 }
 
 TEST_F(Drawing, ManyDrawingsAtOnceComeOverAFewFramesAndAreNotDrafted) {

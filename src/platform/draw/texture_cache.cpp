@@ -20,13 +20,8 @@ constexpr float kSharpest = 1.5f;
 /// Below this share of its resting size, a thing is taken to be waiting to pop in.
 constexpr float kShrunkAway = 0.1f;
 constexpr std::uint64_t kFramesToSettle = 6;
-/// What a frame can rasterise in a few milliseconds.
-constexpr float kPixelsPerFrame = 150'000;
-/// Reading a drawing and following its outlines takes as long as so many pixels, however small it is shown.
-constexpr std::size_t kPixelsOfOverhead = 10'000;
-/// A draft is seen for a frame or two. It has this share of the pixels along each side, within a limit.
-constexpr float kDraftShare = 0.4f;
-constexpr float kLargestDraft = 30'000;
+/// Drawings rasterised in the background at once: a few, which leaves cores to the game's other threads.
+constexpr std::size_t kOrdersAtOnce = 3;
 constexpr float kLongestSide = 4096;
 /// How many screenfuls of pixels are rasterised behind the loader's curtain, at most.
 constexpr std::size_t kScreensPrepared = 12;
@@ -88,7 +83,7 @@ void TextureCache::BeginFrame(bool exact) {
     ++frame_;
     exact_ = exact;
     pixelsMade_ = pixelsUsed_ = 0;
-    CollectOrder();
+    CollectOrders();
 }
 
 Stamp TextureCache::Get(const Motif& motif, Zoom zoom) {
@@ -159,28 +154,30 @@ bool TextureCache::HasSettled(Entry& entry, float zoom) const {
 }
 
 TextureCache::Raster& TextureCache::Request(Entry& entry, const Motif& motif, float zoom, Raster* standIn) {
-    const Vec2 size = RoughSize(motif) * zoom;
-    const float pixels = IsDrawing(motif) ? size.x * size.y : 0;
-    const bool ordered = order_ && order_->motif.picture == motif.picture && order_->motif.rim == motif.rim;
-    const bool hasTime = static_cast<float>(pixelsMade_) + pixels <= kPixelsPerFrame;
-    if (exact_ || (hasTime && !(ordered && standIn))) return Add(entry, motif, zoom, Rasterise(motif, zoom));
-
-    if (IsDrawing(motif) && !order_) {
+    // Text is made at once, since its fonts serve one thread only; so is a disc, which is quickly made.
+    if (exact_ || !IsDrawing(motif)) return Add(entry, motif, zoom, Rasterise(motif, zoom));
+    const bool ordered = std::ranges::any_of(orders_, [&motif](const Order& order) {
+        return order.motif.picture == motif.picture && order.motif.rim == motif.rim &&
+               order.motif.trimmed == motif.trimmed;
+    });
+    if (!ordered && orders_.size() < kOrdersAtOnce) {
         GraphicsDevice& device = *Devices::Current().graphics;
-        order_ = {motif, zoom,
-                  device.RasteriseInBackground(motif.picture.Name(), InPixels(motif.picture.Size(), zoom))};
+        orders_.push_back(
+            {motif, zoom,
+             device.RasteriseInBackground(motif.picture.Name(), InPixels(motif.picture.Size(), zoom))});
     }
-    if (standIn) return *standIn;
-    // A draft costs nearly as much as a small drawing, so one frame makes only so many.
-    if (IsDrawing(motif) && static_cast<float>(pixelsMade_) >= kPixelsPerFrame) return notReady_;
-    if (IsDrawing(motif)) zoom *= std::min(kDraftShare, std::sqrt(kLargestDraft / pixels));
-    return Add(entry, motif, zoom, Rasterise(motif, zoom));
+    return standIn ? *standIn : notReady_;
 }
 
-void TextureCache::CollectOrder() {
-    if (!order_ || order_->bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    Order order = *std::exchange(order_, std::nullopt);
-    Add(EntryFor(order.motif), order.motif, order.zoom, order.bitmap.get()).lastUsed = frame_ - 1;
+void TextureCache::CollectOrders() {
+    std::erase_if(orders_, [this](Order& order) {
+        if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        Bitmap bitmap = order.bitmap.get();
+        // A damaged drawing is read once more here, where the device can say what is wrong with it.
+        if (bitmap.pixels.empty()) bitmap = Rasterise(order.motif, order.zoom);
+        Add(EntryFor(order.motif), order.motif, order.zoom, std::move(bitmap)).lastUsed = frame_ - 1;
+        return true;
+    });
 }
 
 TextureCache::Raster& TextureCache::Add(Entry& entry, const Motif& motif, float zoom, Bitmap bitmap) {
@@ -197,7 +194,7 @@ TextureCache::Raster& TextureCache::Add(Entry& entry, const Motif& motif, float 
         bitmap = MakeRim(bitmap, motif.rim * zoom, margin);
     }
 
-    pixelsMade_ += bitmap.pixels.size() + (IsDrawing(motif) ? kPixelsOfOverhead : 0);
+    pixelsMade_ += bitmap.pixels.size();
     if (motif.trimmed && IsDrawing(motif)) stamp.part = Trim(bitmap);
 
     std::unique_ptr<Texture> texture = Devices::Current().graphics->MakeTexture(bitmap);

@@ -2,7 +2,6 @@
 
 #include <future>
 #include <map>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -37,9 +36,9 @@ struct Stamp {
     Rect part{Vec2{0}, Vec2{1}};  ///< What trimming has left of that, in shares from its bottom left.
 };
 
-/// Rasterises motifs at the size at which they are shown, and keeps them for as long as is useful. While a
-/// size is changing, or a large drawing is still being rasterised in the background, the nearest texture that
-/// there is stands in.
+/// Rasterises motifs at the size at which they are shown, and keeps them for as long as is useful. In play,
+/// drawings are rasterised in the background, a few at a time. While a size is changing, or a drawing is
+/// still being rasterised, the nearest texture that there is stands in, or else nothing is drawn.
 class TextureCache {
 public:
     /// When `exact`, everything is made sharp at once, however long that takes.
@@ -94,14 +93,15 @@ private:
     Raster& ForPixels(Entry& entry, const Motif& motif);
     Raster& ForZoom(Entry& entry, const Motif& motif, Zoom zoom);
     bool HasSettled(Entry& entry, float zoom) const;
-    /// The raster at this zoom if the frame has time for it; else `standIn` or a draft, until it is ready.
+    /// The raster at this zoom, made at once when exact; else a drawing is made in the background, and
+    /// `standIn` or nothing is drawn until it is ready.
     Raster& Request(Entry& entry, const Motif& motif, float zoom, Raster* standIn);
-    void CollectOrder();
+    void CollectOrders();
     Raster& Add(Entry& entry, const Motif& motif, float zoom, Bitmap bitmap);
     void FreeIdleBeyond(std::size_t allowedPixels);
 
     std::map<Key<std::string>, Entry, KeyLess> entries_;
-    std::optional<Order> order_;
+    std::vector<Order> orders_;
     std::uint64_t frame_ = 0;
     std::uint64_t revision_ = 0;
     Raster notReady_;  ///< Has no texture: what a later frame is to make is not drawn in this one.
