@@ -19,8 +19,11 @@ public:
 
     std::optional<Vec2> DrawingSize(std::string_view name) override;
     Bitmap Rasterise(std::string_view name, glm::ivec2 pixels) override;
-    std::future<Bitmap> RasteriseInBackground(std::string_view name, glm::ivec2 pixels) override {
-        return std::async(std::launch::async, ImageFiles::RasteriseSvg, FileOf(name), pixels);
+    std::future<void> RasteriseInBackground(std::string_view name, glm::ivec2 pixels,
+                                            std::function<void(Bitmap)> finish) override {
+        return std::async(std::launch::async, [file = FileOf(name), pixels, finish = std::move(finish)] {
+            finish(ImageFiles::RasteriseSvg(file, pixels));
+        });
     }
     float TextWidth(std::string_view line) override { return fonts_.Width(line); }
     Bitmap RasteriseText(std::string_view line, int fontPixels) override {

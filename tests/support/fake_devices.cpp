@@ -40,10 +40,12 @@ Bitmap FakeGraphics::Rasterise(std::string_view, glm::ivec2 pixels) {
     return {pixels.x, pixels.y, kSolid};
 }
 
-std::future<Bitmap> FakeGraphics::RasteriseInBackground(std::string_view name, glm::ivec2 pixels) {
-    std::promise<Bitmap> result;
-    result.set_value(Rasterise(name, pixels));
-    return result.get_future();
+std::future<void> FakeGraphics::RasteriseInBackground(std::string_view name, glm::ivec2 pixels,
+                                                      std::function<void(Bitmap)> finish) {
+    finish(Rasterise(name, pixels));
+    std::promise<void> done;
+    done.set_value();
+    return done.get_future();
 }
 
 Bitmap FakeGraphics::RasteriseText(std::string_view line, int fontPixels) {

@@ -14,7 +14,8 @@ public:
     std::optional<Vec2> DrawingSize(std::string_view name) override;
     Bitmap Rasterise(std::string_view name, glm::ivec2 pixels) override;
     /// Ready at once.
-    std::future<Bitmap> RasteriseInBackground(std::string_view name, glm::ivec2 pixels) override;
+    std::future<void> RasteriseInBackground(std::string_view name, glm::ivec2 pixels,
+                                            std::function<void(Bitmap)> finish) override;
     /// Every byte is half as wide as the font's size.
     float TextWidth(std::string_view line) override { return 0.5f * static_cast<float>(line.size()); }
     Bitmap RasteriseText(std::string_view line, int fontPixels) override;

@@ -115,7 +115,7 @@ TextureCache::Entry& TextureCache::EntryFor(const Motif& motif) {
 TextureCache::Raster& TextureCache::ForPixels(Entry& entry, const Motif& motif) {
     Picture::Data& data = *motif.picture.data_;
     const auto changed = motif.rim > 0 ? std::nullopt : std::exchange(data.changed, std::nullopt);
-    if (entry.rasters.empty()) return Add(entry, motif, 1, Rasterise(motif, 1));
+    if (entry.rasters.empty()) return Add(entry, 1, Shape(motif, 1, Rasterise(motif, 1)));
     if (changed) {
         entry.rasters.front().texture->Update(data.bitmap, *changed);
         ++revision_;
@@ -155,32 +155,36 @@ bool TextureCache::HasSettled(Entry& entry, float zoom) const {
 
 TextureCache::Raster& TextureCache::Request(Entry& entry, const Motif& motif, float zoom, Raster* standIn) {
     // Text is made at once, since its fonts serve one thread only; so is a disc, which is quickly made.
-    if (exact_ || !IsDrawing(motif)) return Add(entry, motif, zoom, Rasterise(motif, zoom));
+    if (exact_ || !IsDrawing(motif)) return Add(entry, zoom, Shape(motif, zoom, Rasterise(motif, zoom)));
     const bool ordered = std::ranges::any_of(orders_, [&motif](const Order& order) {
         return order.motif.picture == motif.picture && order.motif.rim == motif.rim &&
                order.motif.trimmed == motif.trimmed;
     });
     if (!ordered && orders_.size() < kOrdersAtOnce) {
+        auto shaped = std::make_shared<Shaped>();
         GraphicsDevice& device = *Devices::Current().graphics;
-        orders_.push_back(
-            {motif, zoom,
-             device.RasteriseInBackground(motif.picture.Name(), InPixels(motif.picture.Size(), zoom))});
+        std::future<void> done = device.RasteriseInBackground(
+            motif.picture.Name(), InPixels(motif.picture.Size(), zoom), [motif, zoom, shaped](Bitmap bitmap) {
+                if (!bitmap.pixels.empty()) *shaped = Shape(motif, zoom, std::move(bitmap));
+            });
+        orders_.push_back({motif, zoom, std::move(shaped), std::move(done)});
     }
     return standIn ? *standIn : notReady_;
 }
 
 void TextureCache::CollectOrders() {
     std::erase_if(orders_, [this](Order& order) {
-        if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        Bitmap bitmap = order.bitmap.get();
+        if (order.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         // A damaged drawing is read once more here, where the device can say what is wrong with it.
-        if (bitmap.pixels.empty()) bitmap = Rasterise(order.motif, order.zoom);
-        Add(EntryFor(order.motif), order.motif, order.zoom, std::move(bitmap)).lastUsed = frame_ - 1;
+        Shaped shaped = order.shaped->bitmap.pixels.empty()
+                            ? Shape(order.motif, order.zoom, Rasterise(order.motif, order.zoom))
+                            : std::move(*order.shaped);
+        Add(EntryFor(order.motif), order.zoom, std::move(shaped)).lastUsed = frame_ - 1;
         return true;
     });
 }
 
-TextureCache::Raster& TextureCache::Add(Entry& entry, const Motif& motif, float zoom, Bitmap bitmap) {
+TextureCache::Shaped TextureCache::Shape(const Motif& motif, float zoom, Bitmap bitmap) {
     Stamp stamp{.size = RoughSize(motif)};
     if (!motif.text.empty()) {
         stamp.size = Vec2{bitmap.width, bitmap.height} / zoom;
@@ -193,14 +197,17 @@ TextureCache::Raster& TextureCache::Add(Entry& entry, const Motif& motif, float 
         stamp.margin = stamp.size / Vec2{bitmap.width, bitmap.height} * static_cast<float>(margin);
         bitmap = MakeRim(bitmap, motif.rim * zoom, margin);
     }
-
-    pixelsMade_ += bitmap.pixels.size();
     if (motif.trimmed && IsDrawing(motif)) stamp.part = Trim(bitmap);
+    return {std::move(bitmap), stamp};
+}
 
-    std::unique_ptr<Texture> texture = Devices::Current().graphics->MakeTexture(bitmap);
-    stamp.texture = texture.get();
+TextureCache::Raster& TextureCache::Add(Entry& entry, float zoom, Shaped shaped) {
+    const std::size_t pixels = shaped.bitmap.pixels.size();
+    pixelsMade_ += pixels;
+    std::unique_ptr<Texture> texture = Devices::Current().graphics->MakeTexture(shaped.bitmap);
+    shaped.stamp.texture = texture.get();
     ++revision_;
-    return entry.rasters.emplace_back(Raster{std::move(texture), stamp, zoom, bitmap.pixels.size(), 0});
+    return entry.rasters.emplace_back(Raster{std::move(texture), shaped.stamp, zoom, pixels, 0});
 }
 
 void TextureCache::FreeIdleBeyond(std::size_t allowedPixels) {

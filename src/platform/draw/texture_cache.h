@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -73,11 +74,18 @@ private:
         std::vector<Raster> rasters;
         std::vector<Wish> wishes;
     };
-    /// A drawing that is being rasterised in the background.
+    /// Pixels ready to become a texture, and how they are shown.
+    struct Shaped {
+        Bitmap bitmap;
+        Stamp stamp;
+    };
+    /// A drawing that is being rasterised and shaped in the background. Its pixels stay empty if it is
+    /// damaged.
     struct Order {
         Motif motif;
         float zoom;
-        std::future<Bitmap> bitmap;
+        std::shared_ptr<Shaped> shaped;
+        std::future<void> done;
     };
     template <class String>
     using Key = std::tuple<const void*, int, float, bool, String>;
@@ -97,7 +105,9 @@ private:
     /// `standIn` or nothing is drawn until it is ready.
     Raster& Request(Entry& entry, const Motif& motif, float zoom, Raster* standIn);
     void CollectOrders();
-    Raster& Add(Entry& entry, const Motif& motif, float zoom, Bitmap bitmap);
+    /// Safe on any thread.
+    static Shaped Shape(const Motif& motif, float zoom, Bitmap bitmap);
+    Raster& Add(Entry& entry, float zoom, Shaped shaped);
     void FreeIdleBeyond(std::size_t allowedPixels);
 
     std::map<Key<std::string>, Entry, KeyLess> entries_;
