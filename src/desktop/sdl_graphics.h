@@ -29,6 +29,13 @@ public:
     Bitmap RasteriseText(std::string_view line, int fontPixels) override {
         return fonts_.Rasterise(line, fontPixels);
     }
+    std::future<void> RasteriseTextInBackground(std::string_view line, int fontPixels,
+                                                std::function<void(Bitmap)> finish) override {
+        return std::async(std::launch::async,
+                          [this, lettering = fonts_.Cut(line), fontPixels, finish = std::move(finish)] {
+                              finish(fonts_.Draw(lettering, fontPixels));
+                          });
+    }
     std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap) override {
         return Renderer().MakeTexture(bitmap);
     }

@@ -108,6 +108,24 @@ TEST_F(Rendering, ALineHasItsWidthAndRoundEnds) {
     for (const auto& [x, y] : {std::pair{0, 22}, {117, 17}}) EXPECT_EQ(At(x, y), ToPixel(kWhite));
 }
 
+TEST_F(Rendering, WhatIsMadeInTheBackgroundIsWhatWouldBeMadeAtOnce) {
+    GraphicsDevice& device = *Devices::Current().graphics;
+    const float width = device.TextWidth("a超市");
+    Bitmap line;
+    Bitmap apple;
+    std::future<void> lineDone =
+        device.RasteriseTextInBackground("a超市", 30, [&line](Bitmap bitmap) { line = std::move(bitmap); });
+    std::future<void> appleDone = device.RasteriseInBackground(
+        "goods/苹果", {50, 70}, [&apple](Bitmap bitmap) { apple = std::move(bitmap); });
+    // Measuring goes on meanwhile, in the same fonts.
+    EXPECT_GT(device.TextWidth("店里有苹果"), 0);
+    lineDone.get();
+    appleDone.get();
+    EXPECT_EQ(line.pixels, device.RasteriseText("a超市", 30).pixels);
+    EXPECT_EQ(apple.pixels, device.Rasterise("goods/苹果", {50, 70}).pixels);
+    EXPECT_EQ(device.TextWidth("a超市"), width);
+}
+
 TEST_F(Rendering, AMissingFontIsOneErrorThatNamesIt) {
     Fonts fonts({.fallback = "/no/such.ttc"});
     EXPECT_GT(fonts.Rasterise("a超市", 20).width, 0);

@@ -22,6 +22,13 @@ private:
     FakeGraphics& device_;
 };
 
+std::future<void> Finished(const std::function<void(Bitmap)>& finish, Bitmap bitmap) {
+    finish(std::move(bitmap));
+    std::promise<void> done;
+    done.set_value();
+    return done.get_future();
+}
+
 }  // namespace
 
 std::optional<Vec2> FakeGraphics::DrawingSize(std::string_view name) {
@@ -42,16 +49,18 @@ Bitmap FakeGraphics::Rasterise(std::string_view, glm::ivec2 pixels) {
 
 std::future<void> FakeGraphics::RasteriseInBackground(std::string_view name, glm::ivec2 pixels,
                                                       std::function<void(Bitmap)> finish) {
-    finish(Rasterise(name, pixels));
-    std::promise<void> done;
-    done.set_value();
-    return done.get_future();
+    return Finished(finish, Rasterise(name, pixels));
 }
 
 Bitmap FakeGraphics::RasteriseText(std::string_view line, int fontPixels) {
     linesRasterised.emplace_back(line);
     const glm::ivec2 size = Vec2{TextWidth(line), kLineHeight} * static_cast<float>(fontPixels);
     return {size.x, size.y, kSolid};
+}
+
+std::future<void> FakeGraphics::RasteriseTextInBackground(std::string_view line, int fontPixels,
+                                                          std::function<void(Bitmap)> finish) {
+    return Finished(finish, RasteriseText(line, fontPixels));
 }
 
 std::unique_ptr<Texture> FakeGraphics::MakeTexture(const Bitmap&) {

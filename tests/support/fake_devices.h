@@ -19,6 +19,9 @@ public:
     /// Every byte is half as wide as the font's size.
     float TextWidth(std::string_view line) override { return 0.5f * static_cast<float>(line.size()); }
     Bitmap RasteriseText(std::string_view line, int fontPixels) override;
+    /// Ready at once.
+    std::future<void> RasteriseTextInBackground(std::string_view line, int fontPixels,
+                                                std::function<void(Bitmap)> finish) override;
     std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap) override;
     void Present(const DrawList&) override { ++timesPresented; }
     /// A white screen.

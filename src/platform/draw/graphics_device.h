@@ -35,7 +35,8 @@ public:
     virtual std::optional<Vec2> DrawingSize(std::string_view name) = 0;
     virtual Bitmap Rasterise(std::string_view name, glm::ivec2 pixels) = 0;
     /// The same while frames go on, and there hands the bitmap to `finish`, which must be safe on any thread.
-    /// The bitmap is empty when the drawing is damaged. The future is ready when `finish` has returned.
+    /// The bitmap is empty when the drawing is damaged. The future is ready when `finish` has returned, and
+    /// the device must be kept until then.
     virtual std::future<void> RasteriseInBackground(std::string_view name, glm::ivec2 pixels,
                                                     std::function<void(Bitmap)> finish) = 0;
 
@@ -43,6 +44,9 @@ public:
     virtual float TextWidth(std::string_view line) = 0;
     /// One line in white, `kLineHeight` high.
     virtual Bitmap RasteriseText(std::string_view line, int fontPixels) = 0;
+    /// The same while frames go on, as `RasteriseInBackground` does. Lines are made one at a time.
+    virtual std::future<void> RasteriseTextInBackground(std::string_view line, int fontPixels,
+                                                        std::function<void(Bitmap)> finish) = 0;
 
     virtual std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap) = 0;
     /// Gives the memory of freed textures back to the system. It takes too long for a frame in play.

@@ -20,8 +20,10 @@ constexpr float kSharpest = 1.5f;
 /// Below this share of its resting size, a thing is taken to be waiting to pop in.
 constexpr float kShrunkAway = 0.1f;
 constexpr std::uint64_t kFramesToSettle = 6;
-/// Drawings rasterised in the background at once: a few, which leaves cores to the game's other threads.
+/// Motifs rasterised in the background at once: a few, which leaves cores to the game's other threads.
 constexpr std::size_t kOrdersAtOnce = 3;
+/// Bytes of text that a frame makes itself, which is quick for so few. A counter so changes without a gap.
+constexpr std::size_t kLettersAtOnce = 12;
 constexpr float kLongestSide = 4096;
 /// How many screenfuls of pixels are rasterised behind the loader's curtain, at most.
 constexpr std::size_t kScreensPrepared = 12;
@@ -68,13 +70,17 @@ glm::ivec2 InPixels(Vec2 units, float zoom) {
     return glm::max(glm::ivec2{glm::round(units * zoom)}, 1);
 }
 
+int FontPixels(const Motif& motif, float zoom) {
+    return InPixels(Vec2{static_cast<float>(motif.fontSize)}, zoom).x;
+}
+
 /// The motif's shape, not yet made into a rim.
 Bitmap Rasterise(const Motif& motif, float zoom) {
     GraphicsDevice& device = *Devices::Current().graphics;
     if (IsDrawing(motif)) return device.Rasterise(motif.picture.Name(), InPixels(motif.picture.Size(), zoom));
     if (motif.picture) return motif.picture.ToBitmap();
     if (motif.text.empty()) return MakeDisc(InPixels(Vec2{Motif::kDiscSize}, zoom).x);
-    return device.RasteriseText(motif.text, InPixels(Vec2{static_cast<float>(motif.fontSize)}, zoom).x);
+    return device.RasteriseText(motif.text, FontPixels(motif, zoom));
 }
 
 }  // namespace
@@ -82,7 +88,7 @@ Bitmap Rasterise(const Motif& motif, float zoom) {
 void TextureCache::BeginFrame(bool exact) {
     ++frame_;
     exact_ = exact;
-    pixelsMade_ = pixelsUsed_ = 0;
+    pixelsMade_ = pixelsUsed_ = lettersMade_ = 0;
     CollectOrders();
 }
 
@@ -104,9 +110,12 @@ bool TextureCache::HasRoom() const {
     return pixelsUsed_ < Screenfuls(kScreensKept) && pixelsMade_ < Screenfuls(kScreensPrepared);
 }
 
+TextureCache::Key<std::string_view> TextureCache::KeyOf(const Motif& motif) {
+    return {motif.picture.data_.get(), motif.fontSize, motif.rim, motif.trimmed, motif.text};
+}
+
 TextureCache::Entry& TextureCache::EntryFor(const Motif& motif) {
-    const Key<std::string_view> key{motif.picture.data_.get(), motif.fontSize, motif.rim, motif.trimmed,
-                                    motif.text};
+    const Key<std::string_view> key = KeyOf(motif);
     const auto found = entries_.find(key);
     if (found != entries_.end()) return found->second;
     return entries_.emplace(Key<std::string>(key), Entry{motif.picture, {}, {}}).first->second;
@@ -154,22 +163,30 @@ bool TextureCache::HasSettled(Entry& entry, float zoom) const {
 }
 
 TextureCache::Raster& TextureCache::Request(Entry& entry, const Motif& motif, float zoom, Raster* standIn) {
-    // Text is made at once, since its fonts serve one thread only; so is a disc, which is quickly made.
-    if (exact_ || !IsDrawing(motif)) return Add(entry, zoom, Shape(motif, zoom, Rasterise(motif, zoom)));
-    const bool ordered = std::ranges::any_of(orders_, [&motif](const Order& order) {
-        return order.motif.picture == motif.picture && order.motif.rim == motif.rim &&
-               order.motif.trimmed == motif.trimmed;
-    });
-    if (!ordered && orders_.size() < kOrdersAtOnce) {
-        auto shaped = std::make_shared<Shaped>();
-        GraphicsDevice& device = *Devices::Current().graphics;
-        std::future<void> done = device.RasteriseInBackground(
-            motif.picture.Name(), InPixels(motif.picture.Size(), zoom), [motif, zoom, shaped](Bitmap bitmap) {
-                if (!bitmap.pixels.empty()) *shaped = Shape(motif, zoom, std::move(bitmap));
-            });
-        orders_.push_back({motif, zoom, std::move(shaped), std::move(done)});
+    // A disc is quickly made, and so is a little text.
+    const bool quick = !IsDrawing(motif) && lettersMade_ + motif.text.size() <= kLettersAtOnce;
+    if (exact_ || quick) {
+        lettersMade_ += motif.text.size();
+        return Add(entry, zoom, Shape(motif, zoom, Rasterise(motif, zoom)));
     }
+    const bool ordered = std::ranges::any_of(
+        orders_, [&motif](const Order& order) { return KeyOf(order.motif) == KeyOf(motif); });
+    if (!ordered && orders_.size() < kOrdersAtOnce) PlaceOrder(motif, zoom);
     return standIn ? *standIn : notReady_;
+}
+
+void TextureCache::PlaceOrder(const Motif& motif, float zoom) {
+    auto shaped = std::make_shared<Shaped>();
+    const std::shared_ptr<GraphicsDevice>& device = Devices::Current().graphics;
+    Order& order = orders_.emplace_back(Order{std::string(motif.text), motif, zoom, shaped, device, {}});
+    order.motif.text = order.text;
+    auto finish = [motif = order.motif, zoom, shaped](Bitmap bitmap) {
+        if (!bitmap.pixels.empty()) *shaped = Shape(motif, zoom, std::move(bitmap));
+    };
+    order.done = IsDrawing(motif)
+                     ? device->RasteriseInBackground(motif.picture.Name(),
+                                                     InPixels(motif.picture.Size(), zoom), finish)
+                     : device->RasteriseTextInBackground(order.text, FontPixels(motif, zoom), finish);
 }
 
 void TextureCache::CollectOrders() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,8 +39,9 @@ struct Stamp {
 };
 
 /// Rasterises motifs at the size at which they are shown, and keeps them for as long as is useful. In play,
-/// drawings are rasterised in the background, a few at a time. While a size is changing, or a drawing is
-/// still being rasterised, the nearest texture that there is stands in, or else nothing is drawn.
+/// drawings and all but a little text are rasterised in the background, a few at a time. While a size is
+/// changing, or a drawing is still being rasterised, the nearest texture that there is stands in, or else
+/// nothing is drawn.
 class TextureCache {
 public:
     /// When `exact`, everything is made sharp at once, however long that takes.
@@ -79,13 +81,14 @@ private:
         Bitmap bitmap;
         Stamp stamp;
     };
-    /// A drawing that is being rasterised and shaped in the background. Its pixels stay empty if it is
-    /// damaged.
+    /// A motif that is being rasterised and shaped in the background. Its pixels stay empty if it is damaged.
     struct Order {
+        std::string text;  ///< The motif's.
         Motif motif;
         float zoom;
         std::shared_ptr<Shaped> shaped;
-        std::future<void> done;
+        std::shared_ptr<GraphicsDevice> device;
+        std::future<void> done;  ///< Waited for first, when the order goes.
     };
     template <class String>
     using Key = std::tuple<const void*, int, float, bool, String>;
@@ -97,6 +100,7 @@ private:
         }
     };
 
+    static Key<std::string_view> KeyOf(const Motif& motif);
     Entry& EntryFor(const Motif& motif);
     Raster& ForPixels(Entry& entry, const Motif& motif);
     Raster& ForZoom(Entry& entry, const Motif& motif, Zoom zoom);
@@ -104,6 +108,7 @@ private:
     /// The raster at this zoom, made at once when exact; else a drawing is made in the background, and
     /// `standIn` or nothing is drawn until it is ready.
     Raster& Request(Entry& entry, const Motif& motif, float zoom, Raster* standIn);
+    void PlaceOrder(const Motif& motif, float zoom);
     void CollectOrders();
     /// Safe on any thread.
     static Shaped Shape(const Motif& motif, float zoom, Bitmap bitmap);
@@ -111,13 +116,14 @@ private:
     void FreeIdleBeyond(std::size_t allowedPixels);
 
     std::map<Key<std::string>, Entry, KeyLess> entries_;
-    std::vector<Order> orders_;
+    std::list<Order> orders_;  ///< Each keeps its place, where its motif finds its text.
     std::uint64_t frame_ = 0;
     std::uint64_t revision_ = 0;
     Raster notReady_;  ///< Has no texture: what a later frame is to make is not drawn in this one.
     bool exact_ = false;
-    std::size_t pixelsMade_ = 0;  ///< In this frame.
-    std::size_t pixelsUsed_ = 0;  ///< Likewise.
+    std::size_t pixelsMade_ = 0;   ///< In this frame.
+    std::size_t lettersMade_ = 0;  ///< Bytes of text, likewise.
+    std::size_t pixelsUsed_ = 0;   ///< Likewise.
 };
 
 }  // namespace shop
