@@ -25,16 +25,15 @@ public:
             finish(ImageFiles::RasteriseSvg(file, pixels));
         });
     }
-    float TextWidth(std::string_view line) override { return fonts_.Width(line); }
+    float TextWidth(std::string_view line) override { return fonts_->Width(line); }
     Bitmap RasteriseText(std::string_view line, int fontPixels) override {
-        return fonts_.Rasterise(line, fontPixels);
+        return fonts_->Rasterise(line, fontPixels);
     }
     std::future<void> RasteriseTextInBackground(std::string_view line, int fontPixels,
                                                 std::function<void(Bitmap)> finish) override {
         return std::async(std::launch::async,
-                          [this, lettering = fonts_.Cut(line), fontPixels, finish = std::move(finish)] {
-                              finish(fonts_.Draw(lettering, fontPixels));
-                          });
+                          [fonts = fonts_, lettering = fonts_->Cut(line), fontPixels,
+                           finish = std::move(finish)] { finish(fonts->Draw(lettering, fontPixels)); });
     }
     std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap) override {
         return Renderer().MakeTexture(bitmap);
@@ -53,7 +52,7 @@ private:
 
     std::filesystem::path artFolder_;
     std::map<std::string, std::optional<Vec2>, std::less<>> sizes_;
-    Fonts fonts_;
+    std::shared_ptr<Fonts> fonts_ = std::make_shared<Fonts>();  ///< Kept by a line that is still being drawn.
     std::unique_ptr<SdlRenderer> renderer_;
 };
 

@@ -177,16 +177,16 @@ TextureCache::Raster& TextureCache::Request(Entry& entry, const Motif& motif, fl
 
 void TextureCache::PlaceOrder(const Motif& motif, float zoom) {
     auto shaped = std::make_shared<Shaped>();
-    const std::shared_ptr<GraphicsDevice>& device = Devices::Current().graphics;
-    Order& order = orders_.emplace_back(Order{std::string(motif.text), motif, zoom, shaped, device, {}});
+    GraphicsDevice& device = *Devices::Current().graphics;
+    Order& order = orders_.emplace_back(Order{std::string(motif.text), motif, zoom, shaped, {}});
     order.motif.text = order.text;
     auto finish = [motif = order.motif, zoom, shaped](Bitmap bitmap) {
         if (!bitmap.pixels.empty()) *shaped = Shape(motif, zoom, std::move(bitmap));
     };
-    order.done = IsDrawing(motif)
-                     ? device->RasteriseInBackground(motif.picture.Name(),
-                                                     InPixels(motif.picture.Size(), zoom), finish)
-                     : device->RasteriseTextInBackground(order.text, FontPixels(motif, zoom), finish);
+    order.done =
+        IsDrawing(motif)
+            ? device.RasteriseInBackground(motif.picture.Name(), InPixels(motif.picture.Size(), zoom), finish)
+            : device.RasteriseTextInBackground(order.text, FontPixels(motif, zoom), finish);
 }
 
 void TextureCache::CollectOrders() {

@@ -87,7 +87,6 @@ private:
         Motif motif;
         float zoom;
         std::shared_ptr<Shaped> shaped;
-        std::shared_ptr<GraphicsDevice> device;
         std::future<void> done;  ///< Waited for first, when the order goes.
     };
     template <class String>
