@@ -104,8 +104,8 @@ private:
     Raster& ForPixels(Entry& entry, const Motif& motif);
     Raster& ForZoom(Entry& entry, const Motif& motif, Zoom zoom);
     bool HasSettled(Entry& entry, float zoom) const;
-    /// The raster at this zoom, made at once when exact; else a drawing is made in the background, and
-    /// `standIn` or nothing is drawn until it is ready.
+    /// The raster at this zoom, made at once when exact or quickly made; else it is made in the background,
+    /// and `standIn` or nothing is drawn until it is ready.
     Raster& Request(Entry& entry, const Motif& motif, float zoom, Raster* standIn);
     void PlaceOrder(const Motif& motif, float zoom);
     void CollectOrders();
@@ -121,8 +121,8 @@ private:
     Raster notReady_;  ///< Has no texture: what a later frame is to make is not drawn in this one.
     bool exact_ = false;
     std::size_t pixelsMade_ = 0;   ///< In this frame.
-    std::size_t lettersMade_ = 0;  ///< Bytes of text, likewise.
     std::size_t pixelsUsed_ = 0;   ///< Likewise.
+    std::size_t lettersMade_ = 0;  ///< Bytes of text, likewise.
 };
 
 }  // namespace shop
