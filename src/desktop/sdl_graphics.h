@@ -35,9 +35,8 @@ public:
                           [fonts = fonts_, lettering = fonts_->Cut(line), fontPixels,
                            finish = std::move(finish)] { finish(fonts->Draw(lettering, fontPixels)); });
     }
-    std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap) override {
-        return Renderer().MakeTexture(bitmap);
-    }
+    bool TakesPremultiplied() override { return Renderer().TakesPremultiplied(); }
+    std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) override { return Renderer().MakeTexture(size); }
     void ReleaseMemory() override;
     void Present(const DrawList& list) override { Renderer().Present(list); }
     Bitmap Capture(const DrawList& list) override { return Renderer().Capture(list); }

@@ -1,6 +1,5 @@
 #include "desktop/sdl_renderer.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/log.h"
@@ -14,49 +13,26 @@ using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
     throw std::runtime_error(Format("{}: {}", what, SDL_GetError()));
 }
 
-/// Colours are multiplied by their alpha before they are smoothed, or the black of clear pixels would darken
-/// every edge. The software renderer cannot blend such colours, and does not smooth either.
-[[gnu::always_inline]] inline Pixel ForBlending(Pixel pixel, SDL_BlendMode blend) {
-    if (pixel.a == 255 || blend == SDL_BLENDMODE_BLEND) return pixel;
-    if (pixel.a == 0) return {};
-    const auto scaled = [&](int channel) {
-        return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-    };
-    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-}
-
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_BlendMode blend)
-        : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                     bitmap.height)),
-          blend_(blend) {
+    SdlTexture(SDL_Renderer* renderer, glm::ivec2 size, SDL_BlendMode blend)
+        : texture_(
+              SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
         if (!texture_) Fail("cannot make a texture");
         SDL_SetTextureBlendMode(texture_.get(), blend);
         SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
     }
 
-    /// A strip at a time, which spares a large picture a second copy in memory.
-    void Update(const Bitmap& bitmap, PixelArea area) override {
-        constexpr int kStripRows = 32;
-        std::vector<Pixel> strip(static_cast<std::size_t>(area.width) * kStripRows);
-        for (int top = area.y; top < area.y + area.height; top += kStripRows) {
-            const SDL_Rect rect{area.x, top, area.width, std::min(kStripRows, area.y + area.height - top)};
-            Pixel* next = strip.data();
-            for (int row = top; row < top + rect.h; ++row) {
-                const Pixel* first = &bitmap.At(area.x, row);
-                next = std::transform(first, first + area.width, next,
-                                      [blend = blend_](Pixel pixel) { return ForBlending(pixel, blend); });
-            }
-            SDL_UpdateTexture(texture_.get(), &rect, strip.data(), rect.w * static_cast<int>(sizeof(Pixel)));
-        }
+    void Update(const Bitmap& part, glm::ivec2 at) override {
+        const SDL_Rect rect{at.x, at.y, part.width, part.height};
+        SDL_UpdateTexture(texture_.get(), &rect, part.pixels.data(),
+                          part.width * static_cast<int>(sizeof(Pixel)));
     }
 
     SDL_Texture* Get() const { return texture_.get(); }
 
 private:
     TextureHandle texture_;
-    SDL_BlendMode blend_;
 };
 
 }  // namespace
@@ -81,6 +57,8 @@ SdlRenderer::SdlRenderer(glm::ivec2 size, Uint32 windowFlags) {
     }
     if (!renderer_) Fail("cannot open a window");
 
+    // Colours are multiplied by their alpha before they are smoothed. The software renderer cannot blend such
+    // colours, and does not smooth either.
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -94,10 +72,12 @@ glm::ivec2 SdlRenderer::PixelSize() const {
     return size;
 }
 
-std::unique_ptr<Texture> SdlRenderer::MakeTexture(const Bitmap& bitmap) {
-    auto texture = std::make_unique<SdlTexture>(renderer_.get(), bitmap, blend_);
-    texture->Update(bitmap, {0, 0, bitmap.width, bitmap.height});
-    return texture;
+bool SdlRenderer::TakesPremultiplied() const {
+    return blend_ != SDL_BLENDMODE_BLEND;
+}
+
+std::unique_ptr<Texture> SdlRenderer::MakeTexture(glm::ivec2 size) {
+    return std::make_unique<SdlTexture>(renderer_.get(), size, blend_);
 }
 
 void SdlRenderer::Present(const DrawList& list) {
@@ -120,7 +100,7 @@ Bitmap SdlRenderer::Capture(const DrawList& list) {
 void SdlRenderer::PrepareCapture(glm::ivec2 size) {
     // The software driver makes its shaders for a new target as it first draws into it, so a triangle of
     // each kind that a photo has is drawn now.
-    const std::unique_ptr<Texture> texture = MakeTexture(Bitmap(1, 1));
+    const std::unique_ptr<Texture> texture = MakeTexture({1, 1});
     const std::vector<Vertex> triangle{{{0, 0}, {0, 0}, {}}, {{1, 0}, {1, 0}, {}}, {{0, 1}, {0, 1}, {}}};
     DrawList list;
     list.screenSize = size;
@@ -147,8 +127,9 @@ void SdlRenderer::AimAtCapture(glm::ivec2 size) {
 
 void SdlRenderer::Draw(const DrawList& list) {
     vertices_.clear();
+    const bool premultiply = TakesPremultiplied();
     for (const Vertex& vertex : list.vertices) {
-        const Pixel color = ForBlending(vertex.color, blend_);
+        const Pixel color = premultiply ? Premultiplied(vertex.color) : vertex.color;
         vertices_.push_back({{vertex.position.x, vertex.position.y},
                              {color.r, color.g, color.b, color.a},
                              {vertex.uv.x, vertex.uv.y}});

@@ -18,7 +18,8 @@ public:
     SDL_Window* Window() const { return window_.get(); }
     glm::ivec2 PixelSize() const;
 
-    std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap);
+    bool TakesPremultiplied() const;
+    std::unique_ptr<Texture> MakeTexture(glm::ivec2 size);
     void Present(const DrawList& list);
     Bitmap Capture(const DrawList& list);
     void PrepareCapture(glm::ivec2 size);

@@ -55,6 +55,19 @@ TEST_F(Rendering, PaintedPixelsShowTheRightWayUpWithNoDarkFringe) {
     EXPECT_TRUE(std::ranges::all_of(shot.pixels, [](Pixel pixel) { return pixel.r >= 253; }));
 }
 
+TEST_F(Rendering, ASmoothEdgeMixesItsColourWithWhatIsBehindIt) {
+    canvas.Layer("Behind").Tinted(kRed);
+    canvas.Art("Disc", "ui/disc").At(-200, 0).Sized(200, 200).Tinted(kBlue);
+    canvas.Child("Veil").At(200, 0).Sized(200, 200).Add<Image>()->picture =
+        Picture::FromBitmap({1, 1, ToPixel(kBlue.WithAlpha(0.5f))});
+    shot = Display::Capture();
+    // Where blue covers a share of the red, red has the rest.
+    EXPECT_GT(std::ranges::count_if(shot.pixels, [](Pixel pixel) { return pixel.b > 0 && pixel.b < 255; }),
+              200);
+    EXPECT_TRUE(
+        std::ranges::all_of(shot.pixels, [](Pixel pixel) { return std::abs(pixel.r + pixel.b - 255) <= 1; }));
+}
+
 TEST_F(Rendering, AnOutlineIsASolidBandAroundTheShape) {
     const Ref<SceneObject> disc = canvas.Art("Disc", "ui/disc").Sized(200, 200).Tinted(kBlue);
     shot = Display::Capture();

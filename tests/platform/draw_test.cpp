@@ -89,6 +89,7 @@ TEST_F(Drawing, AStillScreenIsNotRedrawnAndAStrokeSendsOnlyItsPixels) {
     canvas.Child("Sheet").Add<Image>()->picture = sheet;
     Show(5);
     EXPECT_EQ(Device().timesPresented, 1);
+    Device().updates.clear();
 
     sheet.SetPixel(10, 0, kWhite);
     sheet.SetPixel(12, 1, kWhite);

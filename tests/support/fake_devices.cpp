@@ -16,7 +16,9 @@ public:
     explicit FakeTexture(FakeGraphics& device) : device_(device) { ++device_.liveTextures; }
     ~FakeTexture() override { --device_.liveTextures; }
 
-    void Update(const Bitmap&, PixelArea area) override { device_.updates.push_back(area); }
+    void Update(const Bitmap& part, glm::ivec2 at) override {
+        device_.updates.push_back({at.x, at.y, part.width, part.height});
+    }
 
 private:
     FakeGraphics& device_;
@@ -63,7 +65,7 @@ std::future<void> FakeGraphics::RasteriseTextInBackground(std::string_view line,
     return Finished(finish, RasteriseText(line, fontPixels));
 }
 
-std::unique_ptr<Texture> FakeGraphics::MakeTexture(const Bitmap&) {
+std::unique_ptr<Texture> FakeGraphics::MakeTexture(glm::ivec2) {
     return std::make_unique<FakeTexture>(*this);
 }
 

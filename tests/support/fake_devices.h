@@ -22,7 +22,7 @@ public:
     /// Ready at once.
     std::future<void> RasteriseTextInBackground(std::string_view line, int fontPixels,
                                                 std::function<void(Bitmap)> finish) override;
-    std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap) override;
+    std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) override;
     void Present(const DrawList&) override { ++timesPresented; }
     /// A white screen.
     Bitmap Capture(const DrawList& list) override;

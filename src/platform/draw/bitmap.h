@@ -14,6 +14,15 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+/// Its colour multiplied by its alpha. Smoothing such colours does not let the black of clear pixels darken
+/// an edge. It has no branches, so that a loop over a bitmap runs in vector instructions.
+inline Pixel Premultiplied(Pixel pixel) {
+    const auto scaled = [alpha = pixel.a](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+    };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
 /// A block of pixels within a bitmap.
 struct PixelArea {
     int x = 0;

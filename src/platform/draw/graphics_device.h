@@ -19,8 +19,9 @@ class Texture {
 public:
     virtual ~Texture() = default;
 
-    /// Takes over one area of `bitmap`, which has the texture's size.
-    virtual void Update(const Bitmap& bitmap, PixelArea area) = 0;
+    /// Takes over the pixels of `part`, from `at` on, in the form that `GraphicsDevice::TakesPremultiplied`
+    /// says.
+    virtual void Update(const Bitmap& part, glm::ivec2 at) = 0;
 };
 
 /// The device that turns drawings and text into pixels, and draw lists into a picture on screen.
@@ -47,7 +48,11 @@ public:
     virtual std::future<void> RasteriseTextInBackground(std::string_view line, int fontPixels,
                                                         std::function<void(Bitmap)> finish) = 0;
 
-    virtual std::unique_ptr<Texture> MakeTexture(const Bitmap& bitmap) = 0;
+    /// Whether textures take their colours `Premultiplied`, rather than as they are. Whoever makes the pixels
+    /// converts them, which can be done on another thread.
+    virtual bool TakesPremultiplied() { return false; }
+    /// Its pixels are unknown until they are updated.
+    virtual std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) = 0;
     /// Gives the memory of freed textures back to the system. It takes too long for a frame in play.
     virtual void ReleaseMemory() {}
     /// Puts the list on the screen.

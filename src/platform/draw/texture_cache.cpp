@@ -74,6 +74,32 @@ int FontPixels(const Motif& motif, float zoom) {
     return InPixels(Vec2{static_cast<float>(motif.fontSize)}, zoom).x;
 }
 
+bool TakesPremultiplied() {
+    return Devices::Current().graphics->TakesPremultiplied();
+}
+
+/// A strip at a time, which spares a large picture a second copy in memory.
+void Send(Texture& texture, const Bitmap& pixels, PixelArea area, bool premultiply) {
+    // Few enough for each strip to reuse the memory of the last.
+    constexpr int kStripPixels = 16384;
+    const int rows = std::max(1, kStripPixels / area.width);
+    Bitmap strip(area.width, rows);
+    for (int top = area.y; top < area.y + area.height; top += rows) {
+        strip.height = std::min(rows, area.y + area.height - top);
+        strip.pixels.resize(static_cast<std::size_t>(strip.width) * strip.height);
+        for (int row = 0; row < strip.height; ++row) {
+            const Pixel* first = &pixels.At(area.x, top + row);
+            if (premultiply) {
+                std::transform(first, first + area.width, &strip.At(0, row),
+                               [](Pixel pixel) { return Premultiplied(pixel); });
+            } else {
+                std::copy_n(first, area.width, &strip.At(0, row));
+            }
+        }
+        texture.Update(strip, {area.x, top});
+    }
+}
+
 /// The motif's shape, not yet made into a rim.
 Bitmap Rasterise(const Motif& motif, float zoom) {
     GraphicsDevice& device = *Devices::Current().graphics;
@@ -123,10 +149,21 @@ TextureCache::Entry& TextureCache::EntryFor(const Motif& motif) {
 
 TextureCache::Raster& TextureCache::ForPixels(Entry& entry, const Motif& motif) {
     Picture::Data& data = *motif.picture.data_;
-    const auto changed = motif.rim > 0 ? std::nullopt : std::exchange(data.changed, std::nullopt);
-    if (entry.rasters.empty()) return Add(entry, 1, Shape(motif, 1, Rasterise(motif, 1)));
+    const Bitmap& pixels = data.bitmap;
+    const bool premultiply = TakesPremultiplied();
+    // A rim, or a picture with no pixels at all, is made once.
+    if (motif.rim > 0 || pixels.pixels.empty()) {
+        if (entry.rasters.empty()) Add(entry, 1, Shape(motif, 1, Rasterise(motif, 1), premultiply));
+        return entry.rasters.front();
+    }
+    const std::optional<PixelArea> changed = std::exchange(data.changed, std::nullopt);
+    if (entry.rasters.empty()) {
+        Raster& raster = AddBlank(entry, 1, {.size = motif.picture.Size()}, {pixels.width, pixels.height});
+        Send(*raster.texture, pixels, {0, 0, pixels.width, pixels.height}, premultiply);
+        return raster;
+    }
     if (changed) {
-        entry.rasters.front().texture->Update(data.bitmap, *changed);
+        Send(*entry.rasters.front().texture, pixels, *changed, premultiply);
         ++revision_;
     }
     return entry.rasters.front();
@@ -167,7 +204,7 @@ TextureCache::Raster& TextureCache::Request(Entry& entry, const Motif& motif, fl
     const bool quick = !IsDrawing(motif) && lettersMade_ + motif.text.size() <= kLettersAtOnce;
     if (exact_ || quick) {
         lettersMade_ += motif.text.size();
-        return Add(entry, zoom, Shape(motif, zoom, Rasterise(motif, zoom)));
+        return Add(entry, zoom, Shape(motif, zoom, Rasterise(motif, zoom), TakesPremultiplied()));
     }
     const bool ordered = std::ranges::any_of(
         orders_, [&motif](const Order& order) { return KeyOf(order.motif) == KeyOf(motif); });
@@ -180,8 +217,9 @@ void TextureCache::PlaceOrder(const Motif& motif, float zoom) {
     GraphicsDevice& device = *Devices::Current().graphics;
     Order& order = orders_.emplace_back(Order{std::string(motif.text), motif, zoom, shaped, {}});
     order.motif.text = order.text;
-    auto finish = [motif = order.motif, zoom, shaped](Bitmap bitmap) {
-        if (!bitmap.pixels.empty()) *shaped = Shape(motif, zoom, std::move(bitmap));
+    auto finish = [motif = order.motif, zoom, shaped,
+                   premultiply = device.TakesPremultiplied()](Bitmap bitmap) {
+        if (!bitmap.pixels.empty()) *shaped = Shape(motif, zoom, std::move(bitmap), premultiply);
     };
     order.done =
         IsDrawing(motif)
@@ -193,15 +231,16 @@ void TextureCache::CollectOrders() {
     std::erase_if(orders_, [this](Order& order) {
         if (order.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         // A damaged drawing is read once more here, where the device can say what is wrong with it.
-        Shaped shaped = order.shaped->bitmap.pixels.empty()
-                            ? Shape(order.motif, order.zoom, Rasterise(order.motif, order.zoom))
-                            : std::move(*order.shaped);
-        Add(EntryFor(order.motif), order.zoom, std::move(shaped)).lastUsed = frame_ - 1;
+        Shaped shaped =
+            order.shaped->bitmap.pixels.empty()
+                ? Shape(order.motif, order.zoom, Rasterise(order.motif, order.zoom), TakesPremultiplied())
+                : std::move(*order.shaped);
+        Add(EntryFor(order.motif), order.zoom, shaped).lastUsed = frame_ - 1;
         return true;
     });
 }
 
-TextureCache::Shaped TextureCache::Shape(const Motif& motif, float zoom, Bitmap bitmap) {
+TextureCache::Shaped TextureCache::Shape(const Motif& motif, float zoom, Bitmap bitmap, bool premultiply) {
     Stamp stamp{.size = RoughSize(motif)};
     if (!motif.text.empty()) {
         stamp.size = Vec2{bitmap.width, bitmap.height} / zoom;
@@ -215,16 +254,26 @@ TextureCache::Shaped TextureCache::Shape(const Motif& motif, float zoom, Bitmap 
         bitmap = MakeRim(bitmap, motif.rim * zoom, margin);
     }
     if (motif.trimmed && IsDrawing(motif)) stamp.part = Trim(bitmap);
+    if (premultiply) {
+        std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(),
+                               [](Pixel pixel) { return Premultiplied(pixel); });
+    }
     return {std::move(bitmap), stamp};
 }
 
-TextureCache::Raster& TextureCache::Add(Entry& entry, float zoom, Shaped shaped) {
-    const std::size_t pixels = shaped.bitmap.pixels.size();
+TextureCache::Raster& TextureCache::Add(Entry& entry, float zoom, const Shaped& shaped) {
+    Raster& raster = AddBlank(entry, zoom, shaped.stamp, {shaped.bitmap.width, shaped.bitmap.height});
+    raster.texture->Update(shaped.bitmap, {0, 0});
+    return raster;
+}
+
+TextureCache::Raster& TextureCache::AddBlank(Entry& entry, float zoom, Stamp stamp, glm::ivec2 size) {
+    const std::size_t pixels = static_cast<std::size_t>(size.x) * size.y;
     pixelsMade_ += pixels;
-    std::unique_ptr<Texture> texture = Devices::Current().graphics->MakeTexture(shaped.bitmap);
-    shaped.stamp.texture = texture.get();
+    std::unique_ptr<Texture> texture = Devices::Current().graphics->MakeTexture(size);
+    stamp.texture = texture.get();
     ++revision_;
-    return entry.rasters.emplace_back(Raster{std::move(texture), shaped.stamp, zoom, pixels, 0});
+    return entry.rasters.emplace_back(Raster{std::move(texture), stamp, zoom, pixels, 0});
 }
 
 void TextureCache::FreeIdleBeyond(std::size_t allowedPixels) {

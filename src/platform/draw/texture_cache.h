@@ -110,8 +110,10 @@ private:
     void PlaceOrder(const Motif& motif, float zoom);
     void CollectOrders();
     /// Safe on any thread.
-    static Shaped Shape(const Motif& motif, float zoom, Bitmap bitmap);
-    Raster& Add(Entry& entry, float zoom, Shaped shaped);
+    static Shaped Shape(const Motif& motif, float zoom, Bitmap bitmap, bool premultiply);
+    Raster& Add(Entry& entry, float zoom, const Shaped& shaped);
+    /// Its pixels are still to be sent.
+    Raster& AddBlank(Entry& entry, float zoom, Stamp stamp, glm::ivec2 size);
     void FreeIdleBeyond(std::size_t allowedPixels);
 
     std::map<Key<std::string>, Entry, KeyLess> entries_;
