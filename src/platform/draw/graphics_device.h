@@ -64,7 +64,8 @@ public:
 
     /// The bytes of a PNG file.
     virtual std::string EncodePng(const Bitmap& bitmap) = 0;
-    /// Nothing for bytes that are no PNG or JPEG file, or one with a side longer than `longestSide`.
+    /// Nothing for bytes that are no PNG or JPEG file, or one with a side longer than `longestSide`. It is
+    /// safe on any thread.
     virtual std::optional<Bitmap> Decode(std::string_view bytes, int longestSide) = 0;
 };
 

@@ -28,6 +28,7 @@ void RecommendedGameDisplayItem::ChangeData(const std::string& appName, const st
 void RecommendedGameDisplayItem::Fill(const ListedApp& app) {
     ChangeData(app.name, app.link);
     ChangeData(blank_);
+    *decoding_ = {};
     *icon_ = Devices::Current().http->Begin(
         {.url = app.image, .seconds = kIconSeconds, .mostBytes = kMostIconBytes});
 }
@@ -36,15 +37,21 @@ void RecommendedGameDisplayItem::Empty() {
     ChangeData("", "");
     ChangeData(blank_);
     icon_->reset();
+    *decoding_ = {};
 }
 
 void RecommendedGameDisplayItem::OnFrame() {
-    const std::optional<HttpReply> reply = *icon_ ? (*icon_)->Poll() : std::nullopt;
+    if (decoding_->valid() && decoding_->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (auto bitmap = decoding_->get()) ChangeData(Picture::FromBitmap(std::move(*bitmap)));
+    }
+    std::optional<HttpReply> reply = *icon_ ? (*icon_)->Poll() : std::nullopt;
     if (!reply) return;
     icon_->reset();
     if (!reply->IsSuccess()) return;
-    if (auto bitmap = Devices::Current().graphics->Decode(reply->body, kLongestIconSide))
-        ChangeData(Picture::FromBitmap(std::move(*bitmap)));
+    *decoding_ = std::async(std::launch::async,
+                            [graphics = Devices::Current().graphics, bytes = std::move(reply->body)] {
+                                return graphics->Decode(bytes, kLongestIconSide);
+                            });
 }
 
 }  // namespace shop

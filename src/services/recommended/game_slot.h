@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/net/http_client.h"
@@ -33,6 +35,9 @@ private:
     Picture blank_;
     /// The slot's own, so that an icon never lands on another game, or in a scene that has been left.
     NotCopied<std::unique_ptr<HttpTransfer>> icon_;
+    /// The icon that has arrived, decoded on another thread so that no frame waits for it. Dropping it waits
+    /// for the decoding to end.
+    NotCopied<std::future<std::optional<Bitmap>>> decoding_;
 };
 
 }  // namespace shop

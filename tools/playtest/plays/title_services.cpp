@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -57,9 +58,17 @@ Ref<SceneObject> OpenPanelsCloseButton() {
     return nullptr;
 }
 
+/// Icons are decoded while frames go on, which here take far less than their time.
+bool ShowsEveryIcon() {
+    return std::ranges::all_of(Sight::FindAll<RecommendedGameDisplayItem>(), [](const auto& game) {
+        return !game->Object()->IsActive() || game->link.empty() || game->image->picture.Name().empty();
+    });
+}
+
 void LookAt(Player& player, const std::string& panel) {
     if (!player.TryTap(panel + "Btn")) throw Stuck(panel + " has no button");
     player.Wait(1.5);
+    player.WaitUntil("the games' icons", ShowsEveryIcon);
     player.Shot(panel);
     if (panel != "Help") {
         const auto game = player.Touchable<RecommendedGameDisplayItem>();
