@@ -1,6 +1,7 @@
 #include "interaction/paint/image_change.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "foundation/sound/my_play_sound.h"
 
@@ -12,6 +13,11 @@ constexpr double kCheckInterval = 0.2;
 constexpr int kTinyBrush = 50;
 constexpr float kPromptCheckDelay = 0.1f;
 constexpr float kLateCheckDelay = 3;
+
+/// As `Picture::GetPixel` has it.
+float AlphaOf(Pixel pixel) {
+    return pixel.a / 255.0f;
+}
 
 }  // namespace
 
@@ -36,9 +42,10 @@ void ImageChange::Disconnect() {
 
 void ImageChange::Init() {
     FindCheckPoints();
-    Rebuild([this](int x, int y) {
-        const Color source = originTexture.GetPixel(x, y);
-        return Hide2Display && source.a > zeroValue ? source.WithAlpha(zeroValue * 0.5f) : source;
+    const std::uint8_t unpainted = shop::ToPixel(kClear.WithAlpha(zeroValue * 0.5f)).a;
+    Rebuild(originTexture, [this, unpainted](Pixel source) {
+        if (Hide2Display && AlphaOf(source) > zeroValue) source.a = unpainted;
+        return source;
     });
     completion = 0;
     isFinish = false;
@@ -72,16 +79,33 @@ Point ImageChange::PixelUnder(Vec3 point) const {
     return {local.x + static_cast<float>(middlePixel.x), local.y + static_cast<float>(middlePixel.y)};
 }
 
-Color ImageChange::PaintedColor(int x, int y) const {
-    const Color source = originTexture.GetPixel(x, y);
-    return Hide2Display ? source : source.WithAlpha(kErasedAlpha);
+Bitmap ImageChange::Fitted(const Bitmap& bitmap) const {
+    if (bitmap.width == width && bitmap.height == height) return bitmap;
+    Bitmap fitted(width, height);
+    for (int y = 0; y < std::min(height, bitmap.height); ++y) {
+        for (int x = 0; x < std::min(width, bitmap.width); ++x) {
+            fitted.At(x, height - 1 - y) = bitmap.At(x, bitmap.height - 1 - y);
+        }
+    }
+    return fitted;
+}
+
+bool ImageChange::Shows(const Bitmap& mask) const {
+    const Bitmap& shown = map.Pixels();
+    return shown.width == mask.width && shown.pixels.size() == mask.pixels.size() &&
+           std::memcmp(shown.pixels.data(), mask.pixels.data(), mask.pixels.size() * sizeof(Pixel)) == 0;
+}
+
+Pixel ImageChange::Painted(Pixel source) const {
+    if (!Hide2Display) source.a = kErasedAlpha;
+    return source;
 }
 
 void ImageChange::DisplayOriginColor(Vec3 point, Ref<SceneObject>, bool checkFinish) {
     if (!Object()->IsActive()) return;
     int count = 0;
     ForEachUnderBrush(PixelUnder(point), 1 - drawRange, [&](int x, int y) {
-        SetPixel(x, y, PaintedColor(x, y));
+        map.SetPixel(x, y, Painted(originTexture.PixelAt(x, y)));
         ++count;
     });
     if (checkFinish && count > 0) {
@@ -108,7 +132,7 @@ void ImageChange::FinishCheck() {
 }
 
 void ImageChange::DisplayOriginColor() {
-    Rebuild([this](int x, int y) { return PaintedColor(x, y); });
+    Rebuild(originTexture, [this](Pixel source) { return Painted(source); });
     completion = 1;
 }
 
@@ -151,7 +175,8 @@ Vec3 ImageChange::MapToWorldPos(Point point) const {
 }
 
 void ImageChange2::Init() {
-    Rebuild([this](int, int) { return Hide2Display ? kClear : kBlack; });
+    const Pixel blank = shop::ToPixel(Hide2Display ? kClear : kBlack);
+    Rebuild({}, [blank](Pixel) { return blank; });
     rightCount = 0;
     pointCount = width * height;
     completion = 0;
@@ -160,10 +185,11 @@ void ImageChange2::Init() {
 
 void ImageChange2::DisplayOriginColor(Vec3 point, Ref<SceneObject>, bool) {
     if (!Object()->IsActive() || !map) return;
-    const Color paint = kBlack.WithAlpha(Hide2Display ? 1 : kErasedAlpha);
+    Pixel paint = shop::ToPixel(kBlack);
+    if (!Hide2Display) paint.a = kErasedAlpha;
     ForEachUnderBrush(PixelUnder(point), -drawRange, [&](int x, int y) {
         if (x < 0 || y < 0 || x >= width || y >= height || ColorIsRight(GetPixel(x, y))) return;
-        SetPixel(x, y, paint);
+        map.SetPixel(x, y, paint);
         ++rightCount;
     });
     completion = static_cast<float>(rightCount) / static_cast<float>(pointCount);
@@ -171,7 +197,11 @@ void ImageChange2::DisplayOriginColor(Vec3 point, Ref<SceneObject>, bool) {
 }
 
 void ImageChange2::DisplayOriginColor() {
-    Rebuild([this](int x, int y) { return GetPixel(x, y).WithAlpha(Hide2Display ? 1 : 0); });
+    const std::uint8_t alpha = Hide2Display ? 255 : 0;
+    Rebuild(map, [alpha](Pixel shown) {
+        shown.a = alpha;
+        return shown;
+    });
     rightCount = pointCount = width * height;
     completion = 1;
     whole_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "foundation/helpers/coordinate_conversion.h"
@@ -64,7 +65,7 @@ public:
     CALLABLE_BY_NAME(Finish, DisplayOriginColor, Connect, Disconnect)
 
 protected:
-    static constexpr float kErasedAlpha = 0.01f;
+    static constexpr std::uint8_t kErasedAlpha = 3;  ///< Out of 255.
 
     Point PixelUnder(Vec3 point) const;
     /// Calls `paint(x, y)` for the brush's pixels, whose offsets from `centre` run from `first` to just below
@@ -77,14 +78,13 @@ protected:
             }
         }
     }
-    /// Shows a new mask, whose pixels `colourAt(x, y)` gives.
-    template <class ColourAt>
-    void Rebuild(ColourAt colourAt) {
-        Bitmap mask(width, height);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) mask.At(x, height - 1 - y) = shop::ToPixel(colourAt(x, y));
-        }
-        map = Picture::FromBitmap(std::move(mask));
+    /// Shows a new mask, each of whose pixels is `change` of the same pixel of `from`. When the mask shown
+    /// has them all already, it stays, and the screen keeps its texture.
+    template <class Change>
+    void Rebuild(const Picture& from, Change change) {
+        Bitmap mask = Fitted(from.Pixels());
+        for (Pixel& pixel : mask.pixels) pixel = change(pixel);
+        if (!Shows(mask)) map = Picture::FromBitmap(std::move(mask));
         Draw();
     }
 
@@ -92,7 +92,11 @@ private:
     Picture checkedTexture_;  ///< The picture whose pixels `checkPoints` holds.
 
     void OnStart() override;
-    Color PaintedColor(int x, int y) const;
+    /// `width` by `height`, with the pixels that it has in common with `bitmap` counting from the bottom
+    /// left.
+    Bitmap Fitted(const Bitmap& bitmap) const;
+    bool Shows(const Bitmap& mask) const;
+    Pixel Painted(Pixel source) const;
 };
 
 /// A plain layer that the child paints full, or rubs away, measured over all its pixels.

@@ -75,23 +75,31 @@ Vec2 Picture::Size() const {
 }
 
 Color Picture::GetPixel(int x, int y) const {
-    if (!data_) return kClear;
-    const Bitmap& bitmap = data_->Pixels();
-    if (!Holds(bitmap, x, y)) return kClear;
-    const Pixel pixel = bitmap.At(x, bitmap.height - 1 - y);
+    const Pixel pixel = PixelAt(x, y);
     return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f};
 }
 
-void Picture::SetPixel(int x, int y, Color color) const {
+Pixel Picture::PixelAt(int x, int y) const {
+    if (!data_) return {};
+    const Bitmap& bitmap = data_->Pixels();
+    if (!Holds(bitmap, x, y)) return {};
+    return bitmap.At(x, bitmap.height - 1 - y);
+}
+
+void Picture::SetPixel(int x, int y, Pixel pixel) const {
     if (!data_ || !data_->name.empty() || !Holds(data_->bitmap, x, y)) return;
     const int row = data_->bitmap.height - 1 - y;
-    const Pixel pixel = ToPixel(color);
     if (std::exchange(data_->bitmap.At(x, row), pixel) == pixel) return;
     data_->changed = Including(data_->changed.value_or(PixelArea{x, row, 1, 1}), x, row);
 }
 
 Bitmap Picture::ToBitmap() const {
-    return data_ ? data_->Pixels() : Bitmap{};
+    return Pixels();
+}
+
+const Bitmap& Picture::Pixels() const {
+    static const Bitmap kNone;
+    return data_ ? data_->Pixels() : kNone;
 }
 
 }  // namespace shop

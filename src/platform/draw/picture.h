@@ -30,9 +30,14 @@ public:
 
     /// From the bottom left. Outside the picture all is transparent.
     Color GetPixel(int x, int y) const;
+    /// The same in bytes, which spares converting every pixel of a whole picture.
+    Pixel PixelAt(int x, int y) const;
     /// Only for pixels in memory; ignored outside the picture. Just what changed is sent to the screen.
-    void SetPixel(int x, int y, Color color) const;
+    void SetPixel(int x, int y, Color color) const { SetPixel(x, y, ToPixel(color)); }
+    void SetPixel(int x, int y, Pixel pixel) const;
     Bitmap ToBitmap() const;
+    /// The same without a copy, for as long as the picture lasts. Setting a pixel changes them.
+    const Bitmap& Pixels() const;
 
 private:
     friend class TextureCache;

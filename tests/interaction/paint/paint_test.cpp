@@ -99,6 +99,42 @@ TEST_F(PaintTest, AStrokeChangesOnlyItsDiscOfTheShownPicture) {
     }
 }
 
+TEST_F(PaintTest, APictureOfAnotherSizeIsShownFromTheBottomLeft) {
+    for (const auto& [width, height] : {std::pair{kSide, kSide}, {150, 250}, {250, 150}}) {
+        SCOPED_TRACE(Format("{} by {}", width, height));
+        Bitmap ramp(width, height);
+        for (int row = 0; row < height; ++row) {
+            for (int x = 0; x < width; ++x) ramp.At(x, row) = {std::uint8_t(x), std::uint8_t(row), 9, 255};
+        }
+        Ref<ImageChange> picture;
+        BuildEasel([&] {
+            picture = Layer<ImageChange>();
+            picture->originTexture = Picture::FromBitmap(std::move(ramp));
+        });
+        picture->DisplayOriginColor();
+        int wrong = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x)
+                wrong += picture->GetPixel(x, y) != picture->originTexture.GetPixel(x, y);
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(PaintTest, StrokesOnAFinishedPictureLeaveItsMaskUntilItStartsOver) {
+    Ref<ImageChange> picture;
+    BuildEasel([&] { picture = Layer<ImageChange>(); });
+    PaintRows({25, 60, 90});
+    ASSERT_TRUE(picture->isFinish);
+    const Picture finished = picture->map;
+    PaintRows({60});
+    EXPECT_EQ(picture->map, finished);
+
+    picture->Init();
+    EXPECT_TRUE(picture->IsEmpty(100, 150));
+    EXPECT_EQ(picture->Object()->Get<Image>()->picture, picture->map);
+}
+
 TEST_F(PaintTest, ABlankPictureCountsAsComplete) {
     BuildEasel([&] {
         const auto picture = Layer<ImageChange>();
