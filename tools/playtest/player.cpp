@@ -1,5 +1,8 @@
 #include "playtest/player.h"
 
+#include <chrono>
+#include <thread>
+
 #include "playtest/run.h"
 
 namespace shop::playtest {
@@ -62,6 +65,14 @@ double Player::Seconds() const {
 
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& holds, double seconds) {
     if (!WaitFor(holds, seconds)) throw Stuck(Format("waited {} s for {}", seconds, what));
+}
+
+void Player::AwaitBackground(std::string_view what, const std::function<bool()>& holds) {
+    constexpr auto kPause = std::chrono::milliseconds(5);
+    WaitUntil(what, [&] {
+        std::this_thread::sleep_for(kPause);
+        return holds();
+    });
 }
 
 bool Player::WaitFor(const std::function<bool()>& holds, double seconds) {

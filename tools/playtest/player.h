@@ -57,6 +57,9 @@ public:
     void WaitUntil(std::string_view what, const std::function<bool()>& holds, double seconds = 20);
     /// The same, but says whether it came to hold.
     bool WaitFor(const std::function<bool()>& holds, double seconds);
+    /// `WaitUntil` for work on another thread, which takes time on the wall as well as frames: here frames go
+    /// by far faster than their time.
+    void AwaitBackground(std::string_view what, const std::function<bool()>& holds);
 
     /// Marks a stage of the scene, and under `--shots` saves its picture. Only the first call for a stage
     /// counts.

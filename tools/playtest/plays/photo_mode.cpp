@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "platform/devices.h"
 #include "playtest/player.h"
 #include "services/photos/screenshot_manager.h"
@@ -9,12 +6,9 @@
 namespace shop::playtest {
 namespace {
 
-/// The file is written in the background, which takes time on the wall as well as frames.
+/// The file is written in the background.
 void AwaitFile(Player& player, const std::filesystem::path& file) {
-    player.WaitUntil(file.string() + " to be written", [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return std::filesystem::exists(file);
-    });
+    player.AwaitBackground(file.string() + " to be written", [&] { return std::filesystem::exists(file); });
 }
 
 void Zoom(Player& player) {

@@ -58,7 +58,7 @@ Ref<SceneObject> OpenPanelsCloseButton() {
     return nullptr;
 }
 
-/// Icons are decoded while frames go on, which here take far less than their time.
+/// Icons are decoded in the background.
 bool ShowsEveryIcon() {
     return std::ranges::all_of(Sight::FindAll<RecommendedGameDisplayItem>(), [](const auto& game) {
         return !game->Object()->IsActive() || game->link.empty() || game->image->picture.Name().empty();
@@ -68,7 +68,7 @@ bool ShowsEveryIcon() {
 void LookAt(Player& player, const std::string& panel) {
     if (!player.TryTap(panel + "Btn")) throw Stuck(panel + " has no button");
     player.Wait(1.5);
-    player.WaitUntil("the games' icons", ShowsEveryIcon);
+    player.AwaitBackground("the games' icons", ShowsEveryIcon);
     player.Shot(panel);
     if (panel != "Help") {
         const auto game = player.Touchable<RecommendedGameDisplayItem>();
