@@ -1,5 +1,7 @@
 #include "desktop/sdl_graphics.h"
 
+#include <SDL_image.h>
+
 #include <malloc.h>
 
 #include "desktop/graphics.h"
@@ -17,6 +19,9 @@ SdlGraphics::SdlGraphics(const std::filesystem::path& assetFolder, std::unique_p
     // good.
     constexpr int kSmallestBlockMappedApart = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kSmallestBlockMappedApart);
+    // Each decoder would otherwise set itself up as it is first used, and two threads that decode or encode
+    // at once could both do so.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 SdlRenderer& SdlGraphics::Renderer() {
