@@ -1,3 +1,5 @@
+#include <span>
+
 #include "platform/draw/display.h"
 #include "platform/draw/line_breaks.h"
 #include "platform/draw/trim.h"
@@ -102,6 +104,27 @@ TEST_F(Drawing, AStillScreenIsNotRedrawnAndAStrokeSendsOnlyItsPixels) {
 
     Display::Invalidate();
     EXPECT_TRUE(Display::Refresh());
+}
+
+TEST_F(Drawing, ALargePictureGoesToItsTextureInStripsThatCoverItOnce) {
+    const Picture photo = Picture::FromBitmap({300, 100});
+    canvas.Child("Photo").Add<Image>()->picture = photo;
+    Show(1);
+    photo.SetPixel(299, 0, kWhite);
+    photo.SetPixel(0, 99, kWhite);
+    Show(1);
+    // The whole picture, then all that the two corners span, each from its top down.
+    for (const int first : {0, 2}) {
+        SCOPED_TRACE(first);
+        ASSERT_GE(Device().updates.size(), 4u);
+        int next = 0;
+        for (const PixelArea& strip : std::span(Device().updates).subspan(first, 2)) {
+            EXPECT_EQ(glm::ivec3(strip.x, strip.y, strip.width), glm::ivec3(0, next, 300));
+            next += strip.height;
+        }
+        EXPECT_EQ(next, 100);
+    }
+    EXPECT_EQ(Device().updates.size(), 4u);
 }
 
 TEST_F(Drawing, PicturesAreRasterisedForWhereATweenEndsAndNotOnTheWay) {

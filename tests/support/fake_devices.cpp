@@ -1,5 +1,7 @@
 #include "support/fake_devices.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -13,15 +15,24 @@ constexpr Pixel kSolid{255, 255, 255, 255};
 
 class FakeTexture : public Texture {
 public:
-    explicit FakeTexture(FakeGraphics& device) : device_(device) { ++device_.liveTextures; }
+    FakeTexture(FakeGraphics& device, glm::ivec2 size) : device_(device), size_(size) {
+        ++device_.liveTextures;
+    }
     ~FakeTexture() override { --device_.liveTextures; }
 
     void Update(const Bitmap& part, glm::ivec2 at) override {
+        // A real texture would write past its memory, or refuse the whole part.
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(at, glm::ivec2{0})) &&
+                    glm::all(glm::lessThanEqual(at + glm::ivec2{part.width, part.height}, size_)))
+            << "a part at " << at.x << ", " << at.y << " of " << part.width << " x " << part.height
+            << " in a texture of " << size_.x << " x " << size_.y;
+        EXPECT_EQ(part.pixels.size(), static_cast<std::size_t>(part.width) * part.height);
         device_.updates.push_back({at.x, at.y, part.width, part.height});
     }
 
 private:
     FakeGraphics& device_;
+    glm::ivec2 size_;
 };
 
 std::future<void> Finished(const std::function<void(Bitmap)>& finish, Bitmap bitmap) {
@@ -65,8 +76,8 @@ std::future<void> FakeGraphics::RasteriseTextInBackground(std::string_view line,
     return Finished(finish, RasteriseText(line, fontPixels));
 }
 
-std::unique_ptr<Texture> FakeGraphics::MakeTexture(glm::ivec2) {
-    return std::make_unique<FakeTexture>(*this);
+std::unique_ptr<Texture> FakeGraphics::MakeTexture(glm::ivec2 size) {
+    return std::make_unique<FakeTexture>(*this, size);
 }
 
 Bitmap FakeGraphics::Capture(const DrawList&) {
