@@ -35,8 +35,9 @@ public:
     /// The natural size of assets/art/<name>.svg, or nothing when there is no such drawing.
     virtual std::optional<Vec2> DrawingSize(std::string_view name) = 0;
     virtual Bitmap Rasterise(std::string_view name, glm::ivec2 pixels) = 0;
-    /// The same while frames go on, and there hands the bitmap to `finish`, which must be safe on any thread.
-    /// The bitmap is empty when the drawing is damaged. The future is ready when `finish` has returned.
+    /// The same on another thread while frames go on, which hands the bitmap to `finish` there: `finish` must
+    /// be safe on any thread. The bitmap is empty when the drawing is damaged. The future is ready when
+    /// `finish` has returned.
     virtual std::future<void> RasteriseInBackground(std::string_view name, glm::ivec2 pixels,
                                                     std::function<void(Bitmap)> finish) = 0;
 

@@ -22,7 +22,8 @@ constexpr float kShrunkAway = 0.1f;
 constexpr std::uint64_t kFramesToSettle = 6;
 /// Motifs rasterised in the background at once: a few, which leaves cores to the game's other threads.
 constexpr std::size_t kOrdersAtOnce = 3;
-/// Bytes of text that a frame makes itself, which is quick for so few. A counter so changes without a gap.
+/// Bytes of text that a frame rasterises itself, which is quick for so few. A counter's new number so shows
+/// at once, with no frame in which it is missing.
 constexpr std::size_t kLettersAtOnce = 12;
 constexpr float kLongestSide = 4096;
 /// How many screenfuls of pixels are rasterised behind the loader's curtain, at most.

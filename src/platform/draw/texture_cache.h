@@ -83,11 +83,11 @@ private:
     };
     /// A motif that is being rasterised and shaped in the background. Its pixels stay empty if it is damaged.
     struct Order {
-        std::string text;  ///< The motif's.
+        std::string text;  ///< What `motif` views.
         Motif motif;
         float zoom;
         std::shared_ptr<Shaped> shaped;
-        std::future<void> done;  ///< Waited for first, when the order goes.
+        std::future<void> done;  ///< Goes first, waiting for the job that uses the rest.
     };
     template <class String>
     using Key = std::tuple<const void*, int, float, bool, String>;
@@ -117,7 +117,7 @@ private:
     void FreeIdleBeyond(std::size_t allowedPixels);
 
     std::map<Key<std::string>, Entry, KeyLess> entries_;
-    std::list<Order> orders_;  ///< Each keeps its place, where its motif finds its text.
+    std::list<Order> orders_;  ///< Never moves an order, whose motif views its own text.
     std::uint64_t frame_ = 0;
     std::uint64_t revision_ = 0;
     Raster notReady_;  ///< Has no texture: what a later frame is to make is not drawn in this one.
