@@ -182,7 +182,7 @@ TextureCache::Raster& TextureCache::ForZoom(Entry& entry, const Motif& motif, Zo
         return std::pair(soft, std::abs(raster.zoom - wanted));
     });
     if (best.zoom >= wanted * kSoftest && best.zoom <= wanted * kSharpest) return best;
-    // Something far too soft is not left to stand in: it would be seen.
+    // Something far too soft is replaced without waiting for the size to settle: it would be seen.
     if (best.zoom * 2 < wanted && !exact_) return Request(entry, motif, atLeastResting, &best);
     return exact_ || HasSettled(entry, wanted) ? Request(entry, motif, wanted, &best) : best;
 }
