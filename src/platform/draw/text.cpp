@@ -59,6 +59,7 @@ void Text::Draw(Painter& painter) const {
             if (!painter.Shows({cornerFor(measured.x), cornerFor(measured.x) + measured})) continue;
             const Stamp stamp =
                 painter.StampOf({.text = layout.lines[index], .fontSize = fontSize, .rim = rim});
+            if (!stamp.texture) continue;
             const Vec2 corner = painter.Snapped(cornerFor(stamp.size.x));
             painter.Box(stamp.texture, {corner - stamp.margin, corner + stamp.size + stamp.margin}, tint);
         }
