@@ -85,11 +85,16 @@ public:
 
     void PlayEffect(std::string_view group, float volume, int voices) override {
         const std::scoped_lock lock(mutex_);
-        for (const std::string& failed : std::exchange(unreported_, {})) {
-            Log::Error(Format("cannot load {}", FileOf("sounds", failed).string()));
+        // Each request for a missing sound names it once, also the one that learns of it.
+        const std::vector<std::string> failed = std::exchange(unreported_, {});
+        for (const std::string& name : failed) {
+            Log::Error(Format("cannot load {}", FileOf("sounds", name).string()));
         }
         if (undecodable_.contains(group)) {
-            return Log::Error(Format("cannot load {}", FileOf("sounds", group).string()));
+            if (std::ranges::find(failed, group) == failed.end()) {
+                Log::Error(Format("cannot load {}", FileOf("sounds", group).string()));
+            }
+            return;
         }
         const auto kept = effects_.find(group);
         if (kept == effects_.end()) {

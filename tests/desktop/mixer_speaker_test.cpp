@@ -61,6 +61,14 @@ TEST_F(MixerSpeakerTest, HasEverySoundGroupAndNamesAMissingFile) {
     EXPECT_TRUE(errors[1].ends_with("sounds/nothing.ogg"));
 }
 
+TEST_F(MixerSpeakerTest, NamesAMissingSoundOnceForARequestThatFollowsItsFailure) {
+    const auto mixer = OpenOn("dummy");
+    mixer->PlayEffect("nothing", 1, 1);
+    PlayingOnceDecoded(0);
+    mixer->PlayEffect("nothing", 1, 1);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 /// How far the tune has been decoded.
 double TuneAfterAWhile() {
     SDL_Delay(150);
