@@ -13,6 +13,8 @@ TEST_F(PrefsTest, AValueOfAnotherTypeReadsAsAbsentAndCanBeReplaced) {
     EXPECT_EQ(Prefs::GetInt("float", 100), 100);
     EXPECT_EQ(Prefs::GetFloat("int", 0.5f), 0.5f);
     EXPECT_EQ(Prefs::GetText("int", "none"), "none");
+    EXPECT_FALSE(Prefs::HasInt("text"));
+    EXPECT_TRUE(Prefs::HasInt("int"));
 
     Prefs::SetInt("float", 3);
     EXPECT_EQ(Prefs::GetInt("float", 100), 3);

@@ -39,7 +39,7 @@ void MyAppLanguage::Set(MyAppLanguageType value) {
 }
 
 bool MyAppLanguage::HasKey() const {
-    return Prefs::Has(kLanguageKey);
+    return Prefs::HasInt(kLanguageKey);
 }
 
 void MyLanguageEvent::Trigger(const std::string& EventName) {

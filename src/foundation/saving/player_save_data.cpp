@@ -70,7 +70,7 @@ void PlayerSaveDataEx::SetPetIndex(int index) {
 }
 
 bool PlayerSaveDataEx::PetHasKey() {
-    return Prefs::Has(kPetIndex);
+    return Prefs::HasInt(kPetIndex);
 }
 
 int PlayerSaveDataEx::GetYinLiaoLv() {

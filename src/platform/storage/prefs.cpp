@@ -30,8 +30,8 @@ void Set(std::string_view key, const T& value) {
 
 }  // namespace
 
-bool Prefs::Has(std::string_view key) {
-    return RunState<Cache>().values.contains(key);
+bool Prefs::HasInt(std::string_view key) {
+    return Find<int>(key) != nullptr;
 }
 
 int Prefs::GetInt(std::string_view key, int absent) {

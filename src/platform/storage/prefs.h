@@ -9,7 +9,7 @@ namespace shop {
 /// reads as absent.
 class Prefs {
 public:
-    static bool Has(std::string_view key);
+    static bool HasInt(std::string_view key);
     static int GetInt(std::string_view key, int absent = 0);
     static float GetFloat(std::string_view key, float absent = 0);
     static std::string GetText(std::string_view key, std::string_view absent = {});

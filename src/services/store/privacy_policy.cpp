@@ -29,7 +29,7 @@ void PrivacyPolicyView::OnStart() {
     comitBtn->onClick.Add({this, &PrivacyPolicyView::Accept});
     cancelBtn->onClick.Add({this, [] { App::Quit(); }});
     linkBtn->onClick.Add({this, [] { Devices::Current().openLink(LinkToPage("policy")); }});
-    if (Prefs::Has(PrivacyConsentKey) || !isUsePrivacyPolicy) Next();
+    if (Prefs::HasInt(PrivacyConsentKey) || !isUsePrivacyPolicy) Next();
 }
 
 void PrivacyPolicyView::Accept() {

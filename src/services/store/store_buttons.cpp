@@ -32,7 +32,7 @@ std::string StoreName(CompanyType company) {
 
 void RateUsCtrl::OnStart() {
     MyUGUI::DisplayTran(Object(), false);
-    if (Prefs::Has(kRatedKey)) return;
+    if (Prefs::HasInt(kRatedKey)) return;
     OnClick(comitBtn, &RateUsCtrl::CommitClick);
     OnClick(cancelBtn1, &RateUsCtrl::Hide);
     OnClick(cancelBtn2, &RateUsCtrl::Hide);

@@ -57,7 +57,7 @@ void Move(Player& player) {
     if (player.TryTap("LanguagePanel/Card/Close")) return;
     const std::string& errand = player.CurrentCase().label;
     if (player.Touchable("Agree")) {
-        Expect(!Prefs::Has("Privacy consent"), "to be asked for consent only once");
+        Expect(!Prefs::HasInt("Privacy consent"), "to be asked for consent only once");
         player.Shot("consent");
         player.TryTap(errand == "decline" ? "Decline" : "Agree");
         return;
