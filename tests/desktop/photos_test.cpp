@@ -102,6 +102,23 @@ TEST_F(Photos, AFileThatCannotBeWrittenIsAnErrorAndNeverCalledSavedOrShared) {
     EXPECT_EQ(TimesPlayed("good"), 0);
 }
 
+TEST_F(Photos, AFileAlreadyAtTheNameIsReplacedOrKeptAsAskedAndNoDraftIsLeft) {
+    for (const auto& [earlier, written] :
+         {std::pair{Files::Earlier::Replaced, true}, {Files::Earlier::Kept, false}}) {
+        ASSERT_TRUE(Files::Write(folder, "taken.png", "another copy's photo"));
+        Files::PngWriting writing;
+        writing.Begin(folder, "taken.png", bare, earlier);
+        std::optional<bool> finished;
+        RunUntil([&] { return (finished = writing.Finished()).has_value(); });
+        EXPECT_EQ(finished, written);
+        EXPECT_EQ(Files::Read(folder, "taken.png") == "another copy's photo", !written);
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            EXPECT_NE(entry.path().extension(), ".part");
+    }
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(TimesLogged("taken.png is already there"), 1);
+}
+
 TEST_F(Photos, TwoShotsASecondApartAreOneAndNothingIsSharedBeforeTheFirst) {
     mode->ShareImg();
     Frame();

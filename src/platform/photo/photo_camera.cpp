@@ -23,7 +23,7 @@ std::string FreePhotoName(const std::filesystem::path& folder) {
 void PhotoCamera::Export() {
     if (!photo_ || exported_ || saving_->Busy()) return;
     const std::filesystem::path& folder = Devices::Current().dataFolder;
-    saving_->Begin(folder, FreePhotoName(folder), photo_.ToBitmap());
+    saving_->Begin(folder, FreePhotoName(folder), photo_.ToBitmap(), Files::Earlier::Kept);
     savingShot_ = shots_;
 }
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "platform/core/log.h"
 #include "platform/devices.h"
 
@@ -23,29 +25,34 @@ std::string FaultInName(const std::string& name) {
 }
 
 /// Logs nothing, so that any thread may call it. Empty when the file was written.
-std::string FaultInWriting(const fs::path& folder, const std::string& name, std::string_view bytes) {
+std::string FaultInWriting(const fs::path& folder, const std::string& name, std::string_view bytes,
+                           Earlier earlier) {
     if (std::string fault = FaultInName(name); !fault.empty()) return fault;
     const fs::path path = folder / name;
-    const fs::path draft = folder / (name + ".part");
+    // Another copy of the game writing the same name has a draft of its own.
+    const fs::path draft = folder / Format("{}.{}.part", name, getpid());
     std::error_code failure;
     fs::create_directories(path.parent_path(), failure);
 
     std::ofstream file(draft, std::ios::binary);
     file << bytes;
     file.close();
-    if (file) fs::rename(draft, path, failure);
+    // Unlike a rename, a link fails where a file is already there.
+    if (file && earlier == Earlier::Replaced) fs::rename(draft, path, failure);
+    if (file && earlier == Earlier::Kept) fs::create_hard_link(draft, path, failure);
+    std::error_code ignored;
+    fs::remove(draft, ignored);
     if (file && !failure) return "";
-
-    fs::remove(draft, failure);
+    if (failure == std::errc::file_exists) return path.string() + " is already there";
     return "cannot write " + path.string();
 }
 
 /// Likewise, given the device that encodes.
 std::string FaultInWritingPng(GraphicsDevice& graphics, const fs::path& folder, const std::string& name,
-                              const Bitmap& bitmap) {
+                              const Bitmap& bitmap, Earlier earlier) {
     const std::string png = graphics.EncodePng(bitmap);
     if (png.empty()) return Format("cannot encode \"{}\"", name);
-    return FaultInWriting(folder, name, png);
+    return FaultInWriting(folder, name, png, earlier);
 }
 
 bool Logged(const std::string& fault) {
@@ -70,18 +77,17 @@ std::optional<std::string> Read(const fs::path& folder, const std::string& name)
 }
 
 bool Write(const fs::path& folder, const std::string& name, std::string_view bytes) {
-    return Logged(FaultInWriting(folder, name, bytes));
+    return Logged(FaultInWriting(folder, name, bytes, Earlier::Replaced));
 }
 
 bool WritePng(const fs::path& folder, const std::string& name, const Bitmap& bitmap) {
-    return Logged(FaultInWritingPng(*Devices::Current().graphics, folder, name, bitmap));
+    return Logged(FaultInWritingPng(*Devices::Current().graphics, folder, name, bitmap, Earlier::Replaced));
 }
 
-void PngWriting::Begin(const fs::path& folder, const std::string& name, Bitmap bitmap) {
+void PngWriting::Begin(const fs::path& folder, const std::string& name, Bitmap bitmap, Earlier earlier) {
     fault_ = std::async(std::launch::async,
-                        [graphics = Devices::Current().graphics, folder, name, bitmap = std::move(bitmap)] {
-                            return FaultInWritingPng(*graphics, folder, name, bitmap);
-                        });
+                        [graphics = Devices::Current().graphics, folder, name, bitmap = std::move(bitmap),
+                         earlier] { return FaultInWritingPng(*graphics, folder, name, bitmap, earlier); });
 }
 
 std::optional<bool> PngWriting::Finished() {

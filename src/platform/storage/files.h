@@ -14,7 +14,13 @@ namespace shop::Files {
 
 std::optional<std::string> Read(const std::filesystem::path& folder, const std::string& name);
 
-/// An earlier file of that name is replaced only once the new one is complete.
+/// What becomes of a file already at the name being written.
+enum class Earlier {
+    Replaced,  ///< Once the new one is complete.
+    Kept,      ///< And the writing fails, as where another copy of the game has just taken the name.
+};
+
+/// An earlier file of that name is replaced.
 [[nodiscard]] bool Write(const std::filesystem::path& folder, const std::string& name,
                          std::string_view bytes);
 
@@ -25,7 +31,7 @@ std::optional<std::string> Read(const std::filesystem::path& folder, const std::
 class PngWriting {
 public:
     /// Not while `Busy`.
-    void Begin(const std::filesystem::path& folder, const std::string& name, Bitmap bitmap);
+    void Begin(const std::filesystem::path& folder, const std::string& name, Bitmap bitmap, Earlier earlier);
     bool Busy() const { return fault_.valid(); }
     /// Says once whether the file was written, when it is over; a failure is logged then.
     std::optional<bool> Finished();
