@@ -43,7 +43,7 @@ std::string FaultInWriting(const fs::path& folder, const std::string& name, std:
     std::error_code ignored;
     fs::remove(draft, ignored);
     if (file && !failure) return "";
-    if (failure == std::errc::file_exists) return path.string() + " is already there";
+    if (file && failure == std::errc::file_exists) return path.string() + " is already there";
     return "cannot write " + path.string();
 }
 
