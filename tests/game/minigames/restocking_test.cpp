@@ -65,6 +65,18 @@ TEST_F(RestockingTest, WhatWasPaidForIsKeptWhenTheChildLeavesHalfWay) {
     EXPECT_TRUE(day->isBuHuoShuiGuo);
 }
 
+TEST_F(RestockingTest, AWatchedVideoIsKeptWhenTheChildLeavesWithoutTheNextButton) {
+    Visit("葡萄_1,菠萝_0,");
+    WatchVideo();
+    Run(1);
+    finger.Press(Key::Back);
+    Run(0.2);
+    EXPECT_TRUE(SceneLoader::IsLoading());
+    EXPECT_EQ(Prefs::GetText("ShuiGuo"), "");
+    EXPECT_FALSE(day->isBuHuoShuiGuo);
+    EXPECT_EQ(day->ReplenishmentGoldCoins, 0);
+}
+
 TEST_F(RestockingTest, TheNextButtonLeavesTheGapsAndEndsTheVisitOnce) {
     Visit("葡萄_1,菠萝_0,");
     finger.Tap(game->guangGaoCancelBtn->Object());

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/opening_day.h"
 #include "game/day/sections.h"
 #include "game/minigames/restocking/replenishment_game.h"
@@ -8,6 +10,9 @@
 
 namespace shop::playtest {
 namespace {
+
+/// The child takes the free delivery and then leaves by the menu, not by the next button.
+constexpr char kVideoThenMenu[] = "video-then-menu";
 
 void Shop(Player& player) {
     const Ref<ShoppingGame> game = player.Find<ShoppingGame>();
@@ -25,8 +30,8 @@ void Shop(Player& player) {
 
 void Restock(Player& player) {
     const Ref<ReplenishmentGame> game = player.Find<ReplenishmentGame>();
-    if (player.CurrentCase().label.starts_with("video") &&
-        !game->nextBtn->Object()->Get<ViewItemDisplay>()->isShowing()) {
+    const std::string& label = player.CurrentCase().label;
+    if (label.starts_with("video") && !game->nextBtn->Object()->Get<ViewItemDisplay>()->isShowing()) {
         player.Wait(1);
         player.TryTap(game->guangGaoCommitBtn->Object());
         return;
@@ -56,6 +61,9 @@ void Restock(Player& player) {
         player.Shot("next-page");
         player.TryTap(player.Sees("Table/Later") ? "Table/Later" : "Table/Earlier");
         player.Wait(0.7);
+    } else if (label == kVideoThenMenu) {
+        if (!player.TryTap("Menu/MapBtn")) player.TryTap("Menu/OpenBtn");
+        player.Wait(1);
     } else {
         player.TryTap(game->nextBtn->Object());
     }
@@ -84,6 +92,15 @@ Case RestockVisit(const Section& section, int level) {
     return visit;
 }
 
+/// Back in the hall, what the video brought is still on the shelf, and the hall does not ask for it again.
+bool KeptFreeDelivery(Player& player) {
+    if (player.Visited().back() != "Map") return false;
+    const Section& section = *std::ranges::find(Section::All(), player.Visited().front(), &Section::scene);
+    if (!Prefs::GetText(section.key).empty() || *SupermarketGameManager::Instance().*section.needsRestock)
+        throw Stuck("the hall asks again for the restock that a video has brought");
+    return true;
+}
+
 std::vector<Play> MakePlays() {
     std::vector<Play> plays;
     for (const Section& section : Section::All()) {
@@ -108,6 +125,8 @@ std::vector<Play> MakePlays() {
          {std::pair{"video", Videos::Watch}, {"video-closed", Videos::CloseEarly}}) {
         plays.back().cases.push_back({.mode = "BuHuo", .label = label, .videos = videos});
     }
+    plays.back().cases.push_back(
+        {.mode = "BuHuo", .label = kVideoThenMenu, .finished = KeptFreeDelivery, .videos = Videos::Watch});
     return plays;
 }
 

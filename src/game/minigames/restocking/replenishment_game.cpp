@@ -8,6 +8,7 @@
 #include "foundation/my_pennock.h"
 #include "foundation/sound/my_play_sound.h"
 #include "game/day/coins.h"
+#include "game/day/sections.h"
 #include "game/day/supermarket_game_manager.h"
 #include "game/minigames/cheer.h"
 #include "game/minigames/goods_rows/goods_rows.h"
@@ -148,6 +149,11 @@ void ReplenishmentGame::RefillForFree() {
     for (const Ref<DragItem>& item : dragItems) ResetItem(item);
     SetAllActive(queHuoGuideList, false);
     Cheer();
+    // The gift stays on the shelf, as a paid refill does, even if the child now leaves by the menu: nothing
+    // is left for the hall to ask for.
+    Save();
+    if (const Section* section = Section::WithKeyInAnyCase(saveKey))
+        *SupermarketGameManager::Instance().*section->needsRestock = false;
 }
 
 void ReplenishmentGame::CloseAction() {
