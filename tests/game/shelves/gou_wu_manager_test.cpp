@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/hall/supermarket_display_ctrl.h"
 #include "game/shelves/shelf_test.h"
 
 namespace shop {
@@ -22,6 +23,25 @@ TEST_F(ShelfTest, EachLevelUnlocksAThirdOfEverySectionsGoods) {
                 Piece(Format("{}_0", kinds[0]))->Object()->Root()->Find("Furniture");
             EXPECT_EQ(furniture->Find("Bay2/Lock")->IsActive(), level < 1);
             EXPECT_EQ(furniture->Find("Bay3/Lock")->IsActive(), level < 2);
+        }
+    }
+}
+
+TEST_F(ShelfTest, TheHallWishesForGoodsThatEachShelfShowsAtEveryLevel) {
+    for (int level = 0; level <= Section::kTopLevel; ++level) {
+        for (const Section& section : Section::All()) *day.*section.level = level;
+        for (const Section& section : Section::All()) {
+            SceneLoader::Open("Map");
+            Run(0.5);
+            const Ref<Button> button = SupermarketDisplayCtrl::Instance()->BuyButton(section);
+            const auto images = button->Object()->GetAllInChildren<Image>(Inactive::Include);
+            const auto wish =
+                std::ranges::find(images, "Wish", [](Ref<Image> image) { return image->Object()->name; });
+            ASSERT_NE(wish, images.end());
+            const std::string picture = (*wish)->picture.Name();
+            Open(section.key, GameType::GouWu);
+            EXPECT_TRUE(Piece(Format("{}_0", picture.substr(picture.find('/') + 1))))
+                << picture << " at " << section.key << ", level " << level;
         }
     }
 }

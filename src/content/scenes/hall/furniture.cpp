@@ -14,7 +14,7 @@ enum class Bay { Board, Crates, Chest };
 
 struct Furniture {
     std::string_view picture;  ///< A staged section has one for each level, with "_0" to "_2" after it.
-    std::string_view emblem;
+    std::string_view emblem;   ///< Goods of the first level, which the shelf shows at every level.
     Bay bay;
     std::array<Vec2, kLevels> bays;  ///< The middle of the line that each level's goods stand on.
     float plaque = 0;                ///< The height of the round plaque for its emblem, if it has one.
@@ -29,14 +29,14 @@ constexpr std::array<Vec2, kLevels> kSideBySide{{{-67, 66}, {0, 66}, {67, 66}}};
 
 constexpr std::array<Furniture, Section::kCount> kFurniture{{
     {"sweets", "糖果1", Bay::Board, kTopDown, 212, Color::Hex(0xffc4d4)},
-    {"drinks", "yinliao5", Bay::Board, kTopDown, 212, Color::Hex(0xb5e3fa), "hall/drinks_front"},
-    {"fruit", "苹果", Bay::Crates, kTiers, 0, kWhite, "hall/crate"},
-    {"vegetables", "胡萝卜", Bay::Crates, kTiers, 0, kWhite, "hall/wicker"},
-    {"seasonings", "蕃茄酱", Bay::Board, kTopDown, 204, Color::Hex(0xffcb94)},
-    {"daily_goods", "沐浴液", Bay::Board, kTopDown, 212, Color::Hex(0xb9efd8)},
+    {"drinks", "yinliao1", Bay::Board, kTopDown, 212, Color::Hex(0xb5e3fa), "hall/drinks_front"},
+    {"fruit", "葡萄", Bay::Crates, kTiers, 0, kWhite, "hall/crate"},
+    {"vegetables", "黄瓜", Bay::Crates, kTiers, 0, kWhite, "hall/wicker"},
+    {"seasonings", "辣椒粉", Bay::Board, kTopDown, 204, Color::Hex(0xffcb94)},
+    {"daily_goods", "牙刷", Bay::Board, kTopDown, 212, Color::Hex(0xb9efd8)},
     {"freezer", "冰淇凌", Bay::Chest, kSideBySide},
     {"small_goods", "电池", Bay::Board, kTopDown, 212, Color::Hex(0xffe99e)},
-    {"electronics", "耳机", Bay::Board, kBottomUp},
+    {"electronics", "耳机小", Bay::Board, kBottomUp},
 }};
 
 Node AddGoods(Node bay, std::string_view name, Vec2 foot, float size) {
