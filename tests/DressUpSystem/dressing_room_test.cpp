@@ -7,6 +7,7 @@
 #include "interaction/paint/image_change.h"
 #include "support/game_test.h"
 #include "ui/panels/view_item_display.h"
+#include "ui/scale_controller.h"
 
 namespace shop {
 namespace {
@@ -133,6 +134,18 @@ TEST_F(DressingRoomTest, AShutCabinetIsPointedAtAndOpensOnTheSameItems) {
     EXPECT_TRUE(Near(Guide::Instance()->hand->Position(), Named("OpenCabinetBtn")->Position()));
     Tap({"OpenCabinetBtn", "shoes.ballet"});
     EXPECT_EQ(Worn("shoes"), Names{"ballet"});
+}
+
+TEST_F(DressingRoomTest, TheHeadIsSeenCloseOnlyWhileItsItemsAreOnTheShelves) {
+    Open();
+    const auto model = wardrobe->scaleController1;
+    const auto scale = [&] { return model->Object()->LocalScale(); };
+    Tap({"PageOnBtn", "hats"});
+    EXPECT_EQ(scale(), model->zoomScale);
+    Tap({"ShutCabinetBtn"});
+    EXPECT_EQ(scale(), model->normalScale);
+    Tap({"OpenCabinetBtn"});
+    EXPECT_EQ(scale(), model->zoomScale);
 }
 
 TEST_F(DressingRoomTest, AfterFinishingTheChildCanDressUpAgainFromTheSameOutfit) {

@@ -12,6 +12,7 @@
 #include "services/adverts/reward_btn.h"
 #include "ui/lists/paged_table.h"
 #include "ui/panels/view_item_display.h"
+#include "ui/scale_controller.h"
 
 namespace shop::playtest {
 namespace {
@@ -153,6 +154,26 @@ void PoseForAPhoto(Player& player) {
     TapWhenReady(player, "CameraBtn");
 }
 
+// Choosing a hat, a look at the whole shopkeeper with the cabinet shut, and back to the hats.
+
+void PeekWithTheCabinetShut(Player& player) {
+    const Ref<ScaleController> zoom = Wardrobe()->scaleController1;
+    const auto seenAt = [&](Vec3 scale, const char* why) {
+        player.Wait(kZoomTime);
+        if (zoom->Object()->LocalScale() != scale) throw Stuck(why);
+    };
+    player.WaitUntil("the cabinet to open", IsOpen);
+    OpenCategory(player, "hats");
+    TapWhenReady(player, "ShutCabinetBtn");
+    seenAt(zoom->normalScale, "the head is still seen close up with the cabinet shut");
+    player.Wait(1);
+    player.Shot("shut");
+    TapWhenReady(player, "OpenCabinetBtn");
+    seenAt(zoom->zoomScale, "the hats are back on the shelves, but not the close-up");
+    Wear(player, "hats", "chef");
+    LeaveByNext(player);
+}
+
 // The tour: a visit for each way out. After each, the hall and the wardrobe must show the same look and
 // balance, and again after a restart.
 
@@ -275,6 +296,7 @@ const Registration kPlays(std::vector<Play>{
      .move = TryEverythingOn,
      .cases = {{.label = "everything", .prefs = {{"goldCoin", 2000}}}}},
     {.scene = kScene, .when = InCase("photo"), .move = PoseForAPhoto, .cases = {{.label = "photo"}}},
+    {.scene = kScene, .when = InCase("peek"), .move = PeekWithTheCabinetShut, .cases = {{.label = "peek"}}},
     {.scene = kScene, .when = InCase(kTour), .move = TourWardrobe, .cases = {Tour()}},
     {.scene = "Map", .when = TourCanGoOn, .move = TourHall, .cases = {}},
 });

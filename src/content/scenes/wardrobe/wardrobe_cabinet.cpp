@@ -124,7 +124,7 @@ Cabinet AddOpenCabinet(Node controls, Ref<DressUpSystemCreate2> wardrobe) {
     const Node shelves = cabinet.Art("Shelves", "wardrobe/shelves").At(kShelvesAt);
     const Ref<ScrollRectTable> categories = AddCategories(shelves, wardrobe);
     AddItems(shelves, wardrobe);
-    OnTap(open, {wardrobe->class2View, &SampleScrollView2::Show});
+    OnTap(open, {wardrobe, &DressUpSystemCreate2::ShowClass2});
 
     const Node shut = AddRoundButton(shelves, "ShutCabinetBtn", "door", ButtonColor::Pink);
     wardrobe->classAllHideBtn = shut.At(-272, 250).Scaled(0.78f);
