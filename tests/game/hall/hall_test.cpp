@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/opening_day.h"
+#include "foundation/saving/display_sl.h"
 #include "game/customers/customer_display.h"
 #include "game/economy/gold_coin_display.h"
 #include "game/economy/upgrade_offer.h"
@@ -183,6 +184,21 @@ TEST_F(Hall, CoversTheGoodsOfHigherLevels) {
         Enter(0.1);
         EXPECT_EQ(MyUGUI::IsDisplay(hall->yinLiaoArray[1]), level < 1);
         EXPECT_EQ(MyUGUI::IsDisplay(hall->yinLiaoArray[2]), level < 2);
+    }
+}
+
+TEST_F(Hall, ShowsAllOfTheShopkeeperInEveryGarmentOnEveryScreen) {
+    for (const glm::ivec2& pixels : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{1680, 720}}) {
+        Screen::Resize(pixels);
+        Enter(0.1);
+        const Ref<SceneObject> shopkeeper = hall->displaySL->Object();
+        const Rect screen = shopkeeper->Root()->WorldRect();
+        // Every garment is drawn on the figure's whole canvas, so none is cut while that is on screen.
+        for (const Ref<Image>& garment : shopkeeper->GetAllInChildren<Image>(Inactive::Include)) {
+            const Rect drawn = garment->Object()->WorldRect();
+            EXPECT_TRUE(screen.Contains(drawn.min) && screen.Contains(drawn.max))
+                << garment->Object()->name << " at " << pixels.x << "x" << pixels.y;
+        }
     }
 }
 

@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kCustomerScale = 0.66f;
 constexpr float kShopkeeperScale = 0.44f;
+/// The figure's every garment is drawn within its canvas, which keeps clear of the edge of a 16:9 screen.
+constexpr float kShopkeeperX = 556;
 /// From the middle to the top or bottom of a screen that is 16:9 or wider.
 constexpr float kWideScreenEdge = Screen::kReferenceSize.y / 2;
 
@@ -96,7 +98,7 @@ void AddDoor(Node row, Control& hall) {
 }
 
 void AddShopkeeperAtDesk(Node row, Control& hall) {
-    const Node spot = row.Child("BesideDesk").At(570, kFrontRow + 6);
+    const Node spot = row.Child("BesideDesk").At(kShopkeeperX, kFrontRow + 6);
     const Shopkeeper shopkeeper = AddShopkeeper(spot);
     shopkeeper.root.At(0, 280 * kShopkeeperScale).Scaled(kShopkeeperScale);
     MakeTicklish(spot, spot.Child("Touch").Sized(120, 230).At(0, 115), "hello");
