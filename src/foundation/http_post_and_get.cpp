@@ -19,10 +19,9 @@ HttpReply Send(const HttpRequest& request) {
 
 }  // namespace
 
-std::string HttpPostAndGet::HttpGet(const std::string& url, const std::string& data) {
-    const HttpReply reply =
-        Send({data.empty() ? url : url + "?" + data, {{"Content-Type", "text/html;charset=UTF-8"}}});
-    return reply.IsSuccess() ? reply.body : "";
+WebText HttpPostAndGet::HttpGet(const std::string& url, const std::string& data) {
+    return WebText(Devices::Current().http->Begin(
+        {data.empty() ? url : url + "?" + data, {{"Content-Type", "text/html;charset=UTF-8"}}}));
 }
 
 std::string HttpPostAndGet::HttpPost(const std::string& url, const std::string& data,

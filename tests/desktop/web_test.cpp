@@ -24,6 +24,39 @@ using httplib::Request;
 using httplib::Response;
 using Slots = Refs<RecommendedGameDisplayItem>;
 
+/// The game's web, which also counts the replies of the app-list service that it has handed over.
+class Watched : public HttpClient {
+public:
+    explicit Watched(std::shared_ptr<HttpClient> web) : web_(std::move(web)) {}
+
+    std::unique_ptr<HttpTransfer> Begin(const HttpRequest& request) override {
+        std::unique_ptr<HttpTransfer> transfer = web_->Begin(request);
+        if (request.url.find("/port/api/appList") == std::string::npos) return transfer;
+        return std::make_unique<Transfer>(std::move(transfer), listReplies);
+    }
+
+    int listReplies = 0;
+
+private:
+    struct Transfer : HttpTransfer {
+        Transfer(std::unique_ptr<HttpTransfer> transfer, int& replies)
+            : transfer(std::move(transfer)), replies(replies) {}
+
+        std::optional<HttpReply> Poll() override {
+            std::optional<HttpReply> reply = transfer->Poll();
+            if (reply && !counted) counted = ++replies;
+            return reply;
+        }
+        HttpReply WaitForReply() override { return transfer->WaitForReply(); }
+
+        std::unique_ptr<HttpTransfer> transfer;
+        int& replies;
+        bool counted = false;
+    };
+
+    std::shared_ptr<HttpClient> web_;
+};
+
 /// Runs a server on the loopback address for as long as it exists.
 struct Serving {
     explicit Serving(httplib::Server& toRun) : server(toRun), port(server.bind_to_any_port("127.0.0.1")) {
@@ -43,7 +76,7 @@ protected:
         setenv("no_proxy", "*", 1);
         Devices& devices = Devices::Current();
         devices.graphics = MakeHeadlessGraphics(devices.assetFolder);
-        devices.http = MakeCurlClient();
+        devices.http = web;
         server.set_keep_alive_max_count(1);
         server.Get("/port/api/appList", [this](const Request& request, Response& response) {
             ++listRequests;
@@ -115,6 +148,24 @@ protected:
             ->subViewContent->GetAllInChildren<RecommendedGameDisplayItem>();
     }
 
+    /// Runs frames until the game has had so many lists in all, and one more frame to read the last.
+    bool Listed(int replies, int frames = 1000) {
+        const bool came = Soon([&] { return web->listReplies >= replies; }, frames);
+        Frame();
+        return came;
+    }
+    /// `HttpPostAndGet::HttpGet` in a routine, run until it ends.
+    std::string Get(const std::string& url) {
+        const auto text = std::make_shared<std::optional<std::string>>();
+        ExitWithRecommendedGame::Instance()->StartRoutine(GetInto(url, text));
+        Soon([&] { return text->has_value(); });
+        return text->value_or("(no reply)");
+    }
+    static Routine GetInto(std::string url, std::shared_ptr<std::optional<std::string>> text) {
+        *text = co_await HttpPostAndGet::HttpGet(url, "");
+    }
+
+    const std::shared_ptr<Watched> web = std::make_shared<Watched>(MakeCurlClient());
     httplib::Server::Handler answer;
     std::atomic<int> listRequests = 0;
     std::atomic<bool> hanging = false;
@@ -150,8 +201,10 @@ TEST_F(Web, TheOffersChooseAnewFromEachReplyAndNeverShowAGameTwice) {
     const auto exit = ExitWithRecommendedGame::Instance();
     answer = Saying(List(3).dump());
     exit->Show();
+    ASSERT_TRUE(Listed(1));
     answer = Saying(List(2).dump());
     exit->Show();
+    ASSERT_TRUE(Listed(2));
     EXPECT_EQ(Names(exit->displayItems), (std::multiset<std::string>{"Game 1", "Game 2", ""}));
     Run(2);
     finger.Tap(exit->exitBtn->Object());
@@ -162,10 +215,32 @@ TEST_F(Web, TheOffersChooseAnewFromEachReplyAndNeverShowAGameTwice) {
     next->closeEvent.Add(Counting(closed));
     answer = Saying(ListWith("/data/num", 1, 4).dump());
     next->Show();
+    ASSERT_TRUE(Listed(3));
     EXPECT_EQ(Names(next->displayItems),
               (std::multiset<std::string>{"Game 1", "Game 2", "Game 3", "Game 4"}));
     next->Hide();
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Web, EveryPanelPlaysOnWhileTheServiceKeepsItWaiting) {
+    answer = [&](const Request&, Response& response) {
+        Hang();
+        response.body = List(4).dump();
+    };
+    for (const char* button : {"GameListBtn", "ExitOfferBtn", "NextGameOfferBtn"}) {
+        BuildPanels();
+        hanging = released = false;
+        finger.Tap(Scene::FindObject(button));
+        ASSERT_TRUE(Soon([&] { return hanging.load(); })) << button;
+        const Slots slots = Scene::FindAll<RecommendedGameDisplayItem>();
+        EXPECT_EQ(Names(slots).count(""), slots.size()) << button;
+        EXPECT_EQ(std::ranges::count_if(slots, HasIcon), 0) << button;
+
+        released = true;
+        EXPECT_TRUE(Soon([] {
+            return std::ranges::count_if(Scene::FindAll<RecommendedGameDisplayItem>(), HasIcon) >= 3;
+        })) << button;
+    }
 }
 
 TEST_F(Web, ABadReplyLeavesTheSlotsAsTheyWere) {
@@ -190,12 +265,13 @@ TEST_F(Web, ABadReplyLeavesTheSlotsAsTheyWere) {
     const auto panel = ExitWithRecommendedGame::Instance();
     answer = Saying(List(3).dump());
     panel->Show();
+    ASSERT_TRUE(Listed(1));
     int failures = 0;
     for (const auto& [what, reply] : replies) {
         answer = reply;
-        const auto start = std::chrono::steady_clock::now();
         panel->Show();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 4500ms) << what;
+        // A request gives up after 3 s.
+        EXPECT_TRUE(Listed(failures + 2, 2000)) << what;
         EXPECT_EQ(Names(panel->displayItems), (std::multiset<std::string>{"Game 1", "Game 2", "Game 3"}))
             << what;
         EXPECT_EQ(TimesLogged("获取数据失败"), ++failures) << what;
@@ -209,6 +285,7 @@ TEST_F(Web, CountsAndNamesAreHeldToWhatThePanelsCanTake) {
         answer = Saying(list.dump());
         BuildPanels();
         RecommendedGameListCtrl::Instance()->Show();
+        ASSERT_TRUE(Listed(web->listReplies + 2));
         Run(2);
         EXPECT_EQ(Grid().size(), shown);
     }
@@ -271,7 +348,7 @@ TEST_F(Web, PostsCarryTheirBodyAndHeadersButNoLineBreak) {
     EXPECT_THROW(HttpPostAndGet::HttpPost(host + "/echo/200", "", "x"), std::invalid_argument);
     serving.reset();
     EXPECT_THROW(HttpPostAndGet::HttpPost(host + "/echo/200", "", ""), std::runtime_error);
-    EXPECT_EQ(HttpPostAndGet::HttpGet(host + "/icon/1", ""), "");
+    EXPECT_EQ(Get(host + "/icon/1"), "");
 }
 
 TEST_F(Web, AServerThatVouchesForItselfIsNotBelieved) {

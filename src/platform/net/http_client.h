@@ -13,8 +13,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers = {};
     /// With one it is a POST. That follows no redirect, which could take its headers to another host.
     std::optional<std::string> body = {};
-    /// For all of it, from looking up the host to the last byte. The game stands still for a blocking
-    /// request.
+    /// For all of it, from looking up the host to the last byte. A blocking request holds the game up for as
+    /// long.
     float seconds = 3;
     std::size_t mostBytes = std::size_t{256} * 1024;
 };

@@ -27,6 +27,7 @@ void Wait::await_suspend(Routine::Coroutine coroutine) const {
 }
 
 void Routine::Start(Ref<Component> owner, Routine routine) {
+    routine.coroutine_.promise().isReady = nullptr;
     routine.coroutine_.resume();
     if (routine.coroutine_.done()) return;
     RunState<std::vector<Waiting>>().push_back({owner, std::move(routine), Time::RealNow()});
@@ -36,8 +37,9 @@ void Routine::ResumeAll() {
     auto& all = RunState<std::vector<Waiting>>();
     for (Waiting& waiting : std::exchange(all, {})) {
         if (!waiting.owner || !waiting.owner->Object()->IsActive()) continue;
-        const double wakeTime = waiting.routine.coroutine_.promise().wakeTime;
-        if (waiting.since < Time::RealNow() && wakeTime <= Time::Now() + Time::kTolerance) {
+        const Routine::promise_type& promise = waiting.routine.coroutine_.promise();
+        if (waiting.since < Time::RealNow() && promise.wakeTime <= Time::Now() + Time::kTolerance &&
+            (!promise.isReady || promise.isReady())) {
             Start(waiting.owner, std::move(waiting.routine));
         } else {
             all.push_back(std::move(waiting));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <functional>
 #include <utility>
 
 #include "platform/core/ref.h"
@@ -15,6 +16,8 @@ class Routine {
 public:
     struct promise_type {
         double wakeTime = 0;
+        /// Set by what a routine awaits other than time, and asked once a frame until it holds.
+        std::function<bool()> isReady;
 
         Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

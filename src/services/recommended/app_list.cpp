@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/http_post_and_get.h"
 #include "platform/core/log.h"
 #include "platform/devices.h"
 #include "platform/storage/json.h"
@@ -49,8 +48,8 @@ bool AppList::HasService() {
     return !Devices::Current().appListHost.empty();
 }
 
-std::string AppList::Request(Type type) {
-    if (!HasService()) return "";
+WebText AppList::Request(Type type) {
+    if (!HasService()) return WebText(std::make_unique<EndedTransfer>(HttpReply{}));
     std::string url = Devices::Current().appListHost;
     if (url.ends_with('/')) url.pop_back();
     if (!url.ends_with(kPath)) url += kPath;

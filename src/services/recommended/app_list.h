@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/http_post_and_get.h"
+
 namespace shop {
 
 /// One of the maker's other games.
@@ -22,8 +24,8 @@ struct AppList {
 
     /// Whether this run was given a service to ask.
     static bool HasService();
-    /// Blocks. Without a service it asks nobody, and gives "".
-    static std::string Request(Type type);
+    /// For a routine to await. Without a service it asks nobody, and gives "".
+    static WebText Request(Type type);
     /// Nothing, and a line in the log, for a reply that is not a success in every part.
     static std::optional<AppList> Read(const std::string& reply);
 };

@@ -12,10 +12,6 @@ constexpr float kRowHeight = 210;
 constexpr float kGridScale = 0.7f;
 constexpr float kHeightAboveGrid = 520;
 
-std::optional<AppList> FetchShortList() {
-    return AppList::Read(AppList::Request(AppList::Type::Short));
-}
-
 void FillAtRandom(const Refs<RecommendedGameDisplayItem>& slots, const std::vector<ListedApp>& apps,
                   int count) {
     const std::vector<ListedApp> picks = ArrayTools::GetRandomItem(apps, count);
@@ -39,7 +35,7 @@ void RecommendedGameListCtrl::Show() {
 }
 
 Routine RecommendedGameListCtrl::FillFeatured() {
-    const std::string reply = AppList::Request(AppList::Type::Featured);
+    const std::string reply = co_await AppList::Request(AppList::Type::Featured);
     co_await Wait{};
     const std::optional<AppList> list = AppList::Read(reply);
     if (!list || !list->num) co_return;
@@ -50,7 +46,7 @@ Routine RecommendedGameListCtrl::FillFeatured() {
 }
 
 Routine RecommendedGameListCtrl::FillGrid() {
-    const std::string reply = AppList::Request(AppList::Type::Grid);
+    const std::string reply = co_await AppList::Request(AppList::Type::Grid);
     co_await Wait{};
     const std::optional<AppList> list = AppList::Read(reply);
     if (!list || !list->num) co_return;
@@ -65,19 +61,30 @@ Routine RecommendedGameListCtrl::FillGrid() {
     }
 }
 
+template <class Panel>
+void RecommendedGameChoice<Panel>::Show() {
+    this->BGView->Show();
+    this->scaleView->Show();
+    if (!this->isInit) this->StartRoutine(FillFromShortList());
+}
+
+template <class Panel>
+Routine RecommendedGameChoice<Panel>::FillFromShortList() {
+    const int ask = ++asked_;
+    const std::string reply = co_await AppList::Request(AppList::Type::Short);
+    if (ask != asked_) co_return;
+    if (std::optional<AppList> list = AppList::Read(reply))
+        static_cast<Panel*>(this)->Choose(std::move(list->apps));
+}
+
 void ExitWithRecommendedGame::OnStart() {
     RecommendedGamePanel::OnStart();
     exitBtn->onClick.Add({this, [] { App::Quit(); }});
 }
 
-void ExitWithRecommendedGame::Show() {
-    BGView->Show();
-    scaleView->Show();
-    if (isInit) return;
-    if (auto list = FetchShortList()) {
-        appInfoList = std::move(list->apps);
-        FillAtRandom(displayItems, appInfoList, kExitPicks);
-    }
+void ExitWithRecommendedGame::Choose(std::vector<ListedApp> apps) {
+    appInfoList = std::move(apps);
+    FillAtRandom(displayItems, appInfoList, kExitPicks);
 }
 
 void ExitWithRecommendedGame::Hide() {
@@ -85,12 +92,8 @@ void ExitWithRecommendedGame::Hide() {
     BGView->Hide();
 }
 
-void GameOverWithRecommendedGame::Show() {
-    BGView->Show();
-    scaleView->Show();
-    if (isInit) return;
-    if (const auto list = FetchShortList())
-        FillAtRandom(displayItems, list->apps, static_cast<int>(displayItems.size()));
+void GameOverWithRecommendedGame::Choose(const std::vector<ListedApp>& apps) {
+    FillAtRandom(displayItems, apps, static_cast<int>(displayItems.size()));
 }
 
 void GameOverWithRecommendedGame::Hide() {
@@ -98,5 +101,8 @@ void GameOverWithRecommendedGame::Hide() {
     BGView->Hide();
     closeEvent.Raise();
 }
+
+template class RecommendedGameChoice<ExitWithRecommendedGame>;
+template class RecommendedGameChoice<GameOverWithRecommendedGame>;
 
 }  // namespace shop

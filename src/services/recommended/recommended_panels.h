@@ -42,15 +42,29 @@ private:
     Routine FillGrid();
 };
 
-/// Three games, chosen anew each time, for someone who is about to quit.
-class ExitWithRecommendedGame : public RecommendedGamePanel<ExitWithRecommendedGame> {
+/// A panel of a few games, chosen anew from the short list each time it is shown. Its slots keep what they
+/// showed until the reply is there.
+template <class Panel>
+class RecommendedGameChoice : public RecommendedGamePanel<Panel> {
 public:
-    Ref<Button> exitBtn;
     Refs<RecommendedGameDisplayItem> displayItems;
-    std::vector<ListedApp> appInfoList;  ///< Of the last good reply.
 
     void Show();
+
+private:
+    Routine FillFromShortList();
+
+    int asked_ = 0;  ///< Only the reply to the latest show is taken.
+};
+
+/// Three games, chosen anew each time, for someone who is about to quit.
+class ExitWithRecommendedGame : public RecommendedGameChoice<ExitWithRecommendedGame> {
+public:
+    Ref<Button> exitBtn;
+    std::vector<ListedApp> appInfoList;  ///< Of the last good reply.
+
     void Hide();
+    void Choose(std::vector<ListedApp> apps);
 
     CALLABLE_BY_NAME(Show, Hide)
 
@@ -59,13 +73,12 @@ private:
 };
 
 /// A game for each slot, chosen anew each time, for someone who has finished playing.
-class GameOverWithRecommendedGame : public RecommendedGamePanel<GameOverWithRecommendedGame> {
+class GameOverWithRecommendedGame : public RecommendedGameChoice<GameOverWithRecommendedGame> {
 public:
-    Refs<RecommendedGameDisplayItem> displayItems;
     Event<> closeEvent;
 
-    void Show();
     void Hide();
+    void Choose(const std::vector<ListedApp>& apps);
 
     CALLABLE_BY_NAME(Show, Hide)
 };
