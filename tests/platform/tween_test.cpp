@@ -37,6 +37,17 @@ TEST_F(TweenTest, StopsInThreeWays) {
     }
 }
 
+TEST_F(TweenTest, OneInRealTimeKeepsItsPaceWhileTheGameRunsSlowed) {
+    Time::SetScale(0.001f);
+    const Node other = canvas.Child("b");
+    Tweens::LocalMoveX(object, 100, 1).InRealTime().OnComplete(Counting(completions));
+    Tweens::LocalMoveX(other, 100, 1);
+    Run(1);
+    EXPECT_EQ(object->LocalPosition().x, 100);
+    EXPECT_EQ(completions, 1);
+    EXPECT_LT(other->LocalPosition().x, 1);
+}
+
 TEST_F(TweenTest, AnAlphaGroupsTweensAreNotItsObjects) {
     const Ref<AlphaGroup> group = object.Add<AlphaGroup>();
     Tweens::Fade(group, 0, 0).OnComplete(Counting(completions));

@@ -105,10 +105,6 @@ Ref<ButtonPackage> AddMenu(Node canvas, MenuExits exits) {
     return menu;
 }
 
-void AddLoneFairgroundButton(Node canvas) {
-    AddFairgroundButton(InMenuCorner(canvas.Child("WayOut")));
-}
-
 Node AddBackKey(BackActionType action) {
     const Node key = Node::Root("BackKey");
     key.Add<BackBtnAction>()->backActionType = action;

@@ -16,8 +16,6 @@ enum class MenuExits { HallAndTitle, FairgroundAndTitle, TitleOnly };
 /// The menu, in the top left 130 units. It folds out downwards, with its exits and the music button. Its home
 /// button asks first while the day has takings to lose.
 Ref<ButtonPackage> AddMenu(Node canvas, MenuExits exits = MenuExits::HallAndTitle);
-/// In place of the menu: just its way to the fairground.
-void AddLoneFairgroundButton(Node canvas);
 
 /// Gives the back key its meaning. Every scene needs one, unless it has a way to the fairground.
 Node AddBackKey(BackActionType action = BackActionType::BackToMap);

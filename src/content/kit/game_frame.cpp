@@ -24,11 +24,7 @@ void AddShopGameFrame(Node canvas) {
 Ref<VictoryView> AddSideGameFrame(Node canvas, const SideGameStyle& style) {
     const Ref<VictoryView> victory = AddVictoryOverlay(canvas);
     victory->nextSceneName = FairgroundExit::kScene;
-    if (style.slowsTime) {
-        AddLoneFairgroundButton(canvas);
-    } else {
-        AddMenu(canvas, MenuExits::FairgroundAndTitle);
-    }
+    AddMenu(canvas, MenuExits::FairgroundAndTitle);
     AddFeedback(canvas);
     AddMusic(style.tune);
     return victory;

@@ -15,8 +15,6 @@ void AddShopGameFrame(Node canvas);
 
 struct SideGameStyle {
     std::string tune = "games";
-    /// A lone button stands in for the menu, which would take minutes to fold out in slowed time.
-    bool slowsTime = false;
 };
 
 /// The ways out, hints, effects and tune of a side game, and the victory panel that ends it.

@@ -20,6 +20,7 @@ struct Tween::State {
     float roundTime = 0;
     float delay = 0;
     float timeScale = 1;
+    bool inRealTime = false;
     int rounds = 1;
     LoopMode loopMode = LoopMode::Restart;
     double elapsed = 0;
@@ -46,7 +47,8 @@ struct Tween::State {
 
     void Advance() {
         // The step that led up to the frame in which it was started is not its own.
-        if (startedAt < Time::RealNow()) elapsed += static_cast<double>(Time::Delta()) * timeScale;
+        const float step = inRealTime ? Time::RealDelta() : Time::Delta();
+        if (startedAt < Time::RealNow()) elapsed += static_cast<double>(step) * timeScale;
         const double time = elapsed - delay;
         if (time < -Time::kTolerance) return;
         if (!IsEndless() && time >= static_cast<double>(roundTime) * rounds - Time::kTolerance) {
@@ -137,6 +139,10 @@ Tween Tween::SetLoops(int rounds, LoopMode mode) const {
 
 Tween Tween::SetTimeScale(float scale) const {
     return Changed([&](State& state) { state.timeScale = scale; });
+}
+
+Tween Tween::InRealTime() const {
+    return Changed([](State& state) { state.inRealTime = true; });
 }
 
 Tween Tween::OnComplete(Callback action) const {

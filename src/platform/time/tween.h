@@ -47,6 +47,8 @@ public:
     Tween SetLoops(int rounds, LoopMode mode = LoopMode::Restart) const;
     /// Multiplies the game's time scale for this tween.
     Tween SetTimeScale(float scale) const;
+    /// Goes by the real clock, and so keeps its pace while the game runs slowed.
+    Tween InRealTime() const;
     /// Replaces the action set before.
     Tween OnComplete(Callback action) const;
 

@@ -19,7 +19,8 @@ void Button::OnPress(const PointerEvent&) {
 }
 
 void Button::OnRelease(const PointerEvent&) {
-    if (face && restScale_) Tweens::Scale(face, *restScale_, kRiseTime);
+    // At the finger's pace, even while the game runs slowed.
+    if (face && restScale_) Tweens::Scale(face, *restScale_, kRiseTime).InRealTime();
     restScale_.reset();
 }
 

@@ -10,16 +10,17 @@ namespace {
 constexpr float kUsualMoveTime = 0.3f;
 constexpr Vec3 kTilt{0, 0, 60};
 
-/// Slides an entry to its slot, tilting as it arrives, and lets it swing back.
+/// Slides an entry to its slot, tilting as it arrives, and lets it swing back. The menu keeps its pace while
+/// a game runs slowed, as one does to teach a move.
 void SwingTo(Ref<SceneObject> entry, Vec3 slot, bool shown, float time) {
     const float half = time / 2;
     const Callback vanish{entry, [entry] { MyUGUI::FadeWithRay(entry, 0, 0); }};
     const Callback swingBack{entry, [entry, half, shown, vanish] {
-                                 const Tween turn = Tweens::LocalRotate(entry, Vec3{0}, half);
+                                 const Tween turn = Tweens::LocalRotate(entry, Vec3{0}, half).InRealTime();
                                  if (!shown) turn.OnComplete(vanish);
                              }};
-    Tweens::LocalMove(entry, slot, time).OnComplete(swingBack);
-    Tweens::LocalRotate(entry, kTilt, half).SetDelay(half);
+    Tweens::LocalMove(entry, slot, time).InRealTime().OnComplete(swingBack);
+    Tweens::LocalRotate(entry, kTilt, half).SetDelay(half).InRealTime();
     if (shown) MyUGUI::FadeWithRay(entry, 1, 0);
 }
 

@@ -42,6 +42,22 @@ TEST_F(ButtonPackageTest, FoldsOutAndAwayAgainEvenWhenInterrupted) {
     EXPECT_TRUE(Near(home->LocalPosition(), Vec3{0}));
 }
 
+TEST_F(ButtonPackageTest, KeepsItsPaceWhileAGameRunsSlowed) {
+    Time::SetScale(0.001f);
+    const Ref<SceneObject> home = menu->Object()->Find("HomeBtn");
+    Tap(menu->Object());
+    EXPECT_TRUE(Near(home->LocalPosition(), {0, -2 * menu->space, 0}));
+    EXPECT_TRUE(Near(home->Up(), {0, 1, 0}));
+
+    const Ref<SceneObject> face = menu->Object()->Find("MusicBtn/Face");
+    const Vec3 rest = face->LocalScale();
+    Tap(face);
+    EXPECT_EQ(face->LocalScale(), rest);
+
+    Tap(menu->Object());
+    EXPECT_EQ(home->Get<AlphaGroup>()->alpha, 0);
+}
+
 TEST_F(ButtonPackageTest, LeadsToTheHallAndToTheTitle) {
     for (const auto& [button, scene] : {std::pair{"MapBtn", "Map"}, std::pair{"HomeBtn", "Start"}}) {
         Build([&] { menu = content::AddMenu(canvas); });

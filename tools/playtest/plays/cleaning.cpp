@@ -109,13 +109,24 @@ bool IsNextMorning(Player&) {
     return Scene::Name() == "Map" && Day::Instance()->currentPartIndex == Day::kPreparation;
 }
 
+/// The menu folds out at its usual pace, although the lesson has slowed time almost to a stop.
+void LeaveByTheMenu(Player& player) {
+    player.TryTap("Menu/OpenBtn");
+    player.Wait(0.5);
+    const Ref<SceneObject> exit = player.Touchable("Menu/FairgroundBtn");
+    const Vec2 close = Sight::ScreenRect(*player.Find("Menu/CloseBtn")).Centre();
+    if (!exit || Sight::ScreenRect(*exit).Contains(close)) throw Stuck("the menu has not folded out");
+    player.Shot("menu");
+    player.TryTap(exit);
+}
+
 void SwatGhosts(Player& player) {
     const std::string& label = player.CurrentCase().label;
     if (!label.empty() && player.Once("the lesson")) {
         player.WaitUntil("the lesson", [] { return Time::Scale() < 1; });
         player.Wait(0.3);
         player.Shot("lesson");
-        if (label == "leaves") player.TryTap("FairgroundBtn");
+        if (label == "leaves") return LeaveByTheMenu(player);
         // A swatter that is let go must be back in reach, however slowly time runs.
         const Ref<SceneObject> swatter = GhostGame::Instance()->dragItem->Object();
         player.Drag(swatter, Spot(swatter->Parent(), {-150, -100}));

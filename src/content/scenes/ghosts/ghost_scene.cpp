@@ -90,7 +90,7 @@ void BuildGhostScene() {
     const Node canvas = Node::RootCanvas();
     const Ref<GhostGame> game = AddGame(canvas, AddAttic(canvas));
     AddProgressBar(canvas);
-    game->finEvent.Bind({AddSideGameFrame(canvas, {.slowsTime = true}), &VictoryView::Victory});
+    game->finEvent.Bind({AddSideGameFrame(canvas), &VictoryView::Victory});
 }
 
 }  // namespace
