@@ -273,7 +273,10 @@ TEST(LineBreaks, FollowTheRulesOfBothLanguages) {
         {"we buy ripe pears", {"we buy", "ripe", "pears"}},
         {"watermelons", {"watermelo", "ns"}},
         {"欢迎来到超市", {"欢迎来", "到超市"}},
-        {"你好吗，朋友", {"你好", "吗，朋", "友"}},
+        {"你好吗，朋友", {"你好", "吗，", "朋友"}},
+        {"请你来做。", {"请你", "来做。"}},
+        {"一二三四五六七", {"一二三", "四五", "六七"}},
+        {"hellos 好", {"hellos", "好"}},
         {"苹果apple", {"苹果", "apple"}},
         {"cut \xe8\x8b", {"cut \xe8\x8b"}},
     };
