@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
 
 #include "platform/core/log.h"
@@ -133,19 +135,52 @@ private:
     std::optional<HttpReply> reply_;
 };
 
+std::unique_ptr<HttpTransfer> BeginNow(const std::shared_future<std::shared_ptr<const Curl>>& curl,
+                                       const HttpRequest& request) {
+    try {
+        return std::make_unique<CurlTransfer>(curl.get(), request);
+    } catch (const std::runtime_error& failure) {
+        return std::make_unique<EndedTransfer>(HttpReply{.failure = failure.what()});
+    }
+}
+
+/// One that begins once the library is there. Loading it takes longer than a frame may.
+class LoadingTransfer : public HttpTransfer {
+public:
+    LoadingTransfer(std::shared_future<std::shared_ptr<const Curl>> curl, HttpRequest request)
+        : curl_(std::move(curl)), request_(std::move(request)) {}
+
+    std::optional<HttpReply> Poll() override {
+        if (!begun_ && curl_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return {};
+        return Begun().Poll();
+    }
+    HttpReply WaitForReply() override { return Begun().WaitForReply(); }
+
+private:
+    HttpTransfer& Begun() {
+        if (!begun_) begun_ = BeginNow(curl_, request_);
+        return *begun_;
+    }
+
+    std::shared_future<std::shared_ptr<const Curl>> curl_;
+    HttpRequest request_;
+    std::unique_ptr<HttpTransfer> begun_;
+};
+
 class CurlClient : public HttpClient {
 public:
-    std::unique_ptr<HttpTransfer> Begin(const HttpRequest& request) override {
-        try {
-            if (!curl_) curl_ = std::make_shared<Curl>();
-            return std::make_unique<CurlTransfer>(curl_, request);
-        } catch (const std::runtime_error& failure) {
-            return std::make_unique<EndedTransfer>(HttpReply{.failure = failure.what()});
+    void Prepare() override {
+        if (!curl_.valid()) {
+            curl_ = std::async(std::launch::async, [] { return std::make_shared<const Curl>(); }).share();
         }
+    }
+    std::unique_ptr<HttpTransfer> Begin(const HttpRequest& request) override {
+        Prepare();
+        return std::make_unique<LoadingTransfer>(curl_, request);
     }
 
 private:
-    std::shared_ptr<const Curl> curl_;
+    std::shared_future<std::shared_ptr<const Curl>> curl_;
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 namespace shop::desktop {
 
-/// It loads libcurl at its first request, since most runs make none and the library brings thirty others.
+/// It loads libcurl when first asked, since most runs make no request and the library brings thirty others,
+/// and on another thread, since that takes longer than a frame.
 std::shared_ptr<HttpClient> MakeCurlClient();
 
 }  // namespace shop::desktop

@@ -55,6 +55,9 @@ class HttpClient {
 public:
     virtual ~HttpClient() = default;
 
+    /// Readies in the background what a first request needs, for a scene that may soon make one: getting it
+    /// ready holds the game's other threads up now and then, for longer than a frame in play may take.
+    virtual void Prepare() {}
     virtual std::unique_ptr<HttpTransfer> Begin(const HttpRequest& request) = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/devices.h"
 #include "platform/time/routine.h"
 #include "services/recommended/game_slot.h"
 #include "ui/panels/view_item_display.h"
@@ -20,6 +21,8 @@ public:
 protected:
     void OnCreate() override {
         if (!Instance()) Instance() = static_cast<Panel*>(this);
+        // So that opening it is not what loads the means to ask.
+        Devices::Current().http->Prepare();
     }
     void OnStart() override { backBtn->onClick.Add({static_cast<Panel*>(this), &Panel::Hide}); }
 };
