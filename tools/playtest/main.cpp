@@ -3,6 +3,7 @@
 
 #include "content/content.h"
 #include "playtest/commands/commands.h"
+#include "playtest/silent_service.h"
 
 namespace shop::playtest {
 namespace {
@@ -26,6 +27,7 @@ struct Request {
     std::string only;
     std::string language;
     std::string shots;
+    bool silentService = false;
 };
 
 /// Null when the amount suits the command.
@@ -66,7 +68,9 @@ int Main(int argc, char** argv) {
          {"--language", "Stand in for the system's language", &request.language, {"en", "zh"}},
          {"--fps", "Frames a second, instead of 60", &request.frameRate},
          {"--disturb", "Resize the window or take its focus during some drags", &settings.disturb},
-         {"--shots", "Save a PNG of each stage in this folder", &request.shots}}};
+         {"--shots", "Save a PNG of each stage in this folder", &request.shots},
+         {"--silent-service", "Offer other games from a service on this machine that never answers",
+          &request.silentService}}};
     if (const auto status = ParseOptions(argc, argv, program, content::MakeCatalog(), settings.options)) {
         return *status;
     }
@@ -75,6 +79,8 @@ int Main(int argc, char** argv) {
         return desktop::kBadUsage;
     }
     if (request.frameRate) settings.frameRate = *request.frameRate;
+    std::optional<SilentService> silence;
+    if (request.silentService) settings.options.appListUrl = silence.emplace().Address();
     Album album(request.shots);
     if (!request.shots.empty()) settings.album = &album;
     if (!request.language.empty()) settings.language = request.language == "zh" ? "Chinese" : "English";

@@ -94,8 +94,9 @@ bool Player::Once(const std::string& what) {
     return onThisVisit_.insert(what).second;
 }
 
-void Player::Timed(const std::string& row, const std::function<void()>& gesture) {
+void Player::Timed(const std::string& row, const std::function<void()>& gesture, Stopwatch::Counts counts) {
     run_.benchRow = row;
+    run_.benchCounts = counts;
     gesture();
     run_.benchRow.clear();
 }

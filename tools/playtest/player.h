@@ -10,6 +10,7 @@
 #include "playtest/finger.h"
 #include "playtest/play.h"
 #include "playtest/sight.h"
+#include "playtest/stopwatch.h"
 
 namespace shop::playtest {
 
@@ -66,8 +67,9 @@ public:
     void Shot(const std::string& stage);
     /// True the first time it is asked about `what` on this visit to the scene.
     bool Once(const std::string& what);
-    /// Under `playtest bench`, the frames of `gesture` also make up a row of that name.
-    void Timed(const std::string& row, const std::function<void()>& gesture);
+    /// Under `playtest bench`, the frames of `gesture` also make up a row of that name, timed by `counts`.
+    void Timed(const std::string& row, const std::function<void()>& gesture,
+               Stopwatch::Counts counts = Stopwatch::Counts::Work);
 
     /// Game seconds since the run began, restarts included.
     double Seconds() const;

@@ -114,6 +114,7 @@ void Run::Launch() {
 
 void Run::TimedFrame(Timings& timings) {
     const Stopwatch stopwatch;
+    const Stopwatch wall(Stopwatch::Counts::Wall);
     app_->Frame(1 / settings_.frameRate);
     // A case skips the loader, which would have prepared its scene. Nothing prepares the title.
     if (frames_ == 1 && Scene::Name() != "Start") Display::Prepare();
@@ -123,7 +124,8 @@ void Run::TimedFrame(Timings& timings) {
     if (scene != Scene::Name()) return timings["load"].push_back(time);
     timings["frame"].push_back(time);
     timings["frame " + scene].push_back(time);
-    if (!benchRow.empty()) timings[benchRow].push_back(time);
+    if (!benchRow.empty())
+        timings[benchRow].push_back(benchCounts == Stopwatch::Counts::Wall ? wall.Milliseconds() : time);
 }
 
 }  // namespace shop::playtest

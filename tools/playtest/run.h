@@ -10,6 +10,7 @@
 #include "desktop/options.h"
 #include "platform/app.h"
 #include "playtest/play.h"
+#include "playtest/stopwatch.h"
 
 namespace shop::playtest {
 
@@ -57,6 +58,7 @@ public:
     std::vector<std::string> errors;
     std::vector<std::string> sounds;  ///< Since someone last emptied it.
     std::string benchRow;             ///< Frames also count for this row, when it is not empty.
+    Stopwatch::Counts benchCounts = Stopwatch::Counts::Work;  ///< How that row is timed.
 
 private:
     void Launch();

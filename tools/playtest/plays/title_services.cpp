@@ -1,16 +1,22 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 
+#include "platform/core/run_state.h"
 #include "platform/devices.h"
 #include "platform/storage/json.h"
 #include "playtest/player.h"
+#include "playtest/silent_service.h"
+#include "playtest/stopwatch.h"
 #include "services/recommended/game_slot.h"
 
 namespace shop::playtest {
 namespace {
 
 constexpr char kHost[] = "https://games.invalid/";
+/// Wall seconds after which the game's requests to a silent service have given up, with some to spare.
+constexpr double kGivingUp = 3.5;
 
 constexpr std::pair<const char*, const char*> kGames[] = {
     {"Cake Party", "victory/cake"},      {"Panda and Friends Go Shopping Together Again", "hall/customers"},
@@ -46,6 +52,11 @@ private:
 void OfferGames() {
     Devices::Current().http = std::make_shared<CannedService>();
     Devices::Current().appListHost = kHost;
+}
+
+/// The real web, asking a service that never answers.
+void OfferGamesInSilence() {
+    Devices::Current().appListHost = RunState<SilentService>().Address();
 }
 
 /// Each has a button of its name and "Btn".
@@ -85,6 +96,38 @@ void LookAt(Player& player, const std::string& panel) {
     player.Wait(1.5);
 }
 
+bool ShowsAnyGame() {
+    return std::ranges::any_of(Sight::FindAll<RecommendedGameDisplayItem>(), [](const auto& game) {
+        return !game->link.empty() || game->image->picture.Name().empty();
+    });
+}
+
+/// Each panel opens and closes twice while the requests wait, then the requests give up. Under `bench`, no
+/// frame of it may wait on the network.
+void OpenEachWhileTheServiceIsSilent(Player& player) {
+    player.Wait(4);
+    player.Timed(
+        "title panels, silent service (wall)",
+        [&] {
+            for (int round = 0; round < 2; ++round) {
+                for (const std::string& panel : std::span(kPanels).subspan(1)) {
+                    if (!player.TryTap(panel + "Btn")) throw Stuck(panel + " has no button");
+                    player.Wait(1);
+                    if (ShowsAnyGame()) throw Stuck(panel + " shows a game that no service sent");
+                    player.Shot(panel + " waiting");
+                    player.TryTap(OpenPanelsCloseButton());
+                    player.Wait(1);
+                }
+            }
+            const Stopwatch wall(Stopwatch::Counts::Wall);
+            player.AwaitBackground("the requests to give up", [&] { return wall.Seconds() > kGivingUp; });
+        },
+        Stopwatch::Counts::Wall);
+    if (ShowsAnyGame()) throw Stuck("a panel shows a game that no service sent");
+    player.TryTap("StartButton");
+    player.Wait(2);
+}
+
 void LookAtEveryPanel(Player& player) {
     player.Wait(4);
     player.Shot("title");
@@ -98,6 +141,11 @@ const Registration kPlays(std::vector<Play>{
      .when = [](Player& player) { return player.CurrentCase().label == "services"; },
      .move = LookAtEveryPanel,
      .cases = {{.label = "services", .prefs = {{"Privacy consent", 1}}, .prepare = OfferGames}}},
+    {.scene = "Start",
+     .when = [](Player& player) { return player.CurrentCase().label == "silent service"; },
+     .move = OpenEachWhileTheServiceIsSilent,
+     .cases =
+         {{.label = "silent service", .prefs = {{"Privacy consent", 1}}, .prepare = OfferGamesInSilence}}},
     {.scene = "Start",
      .when = [](Player&) { return static_cast<bool>(OpenPanelsCloseButton()); },
      .move = [](Player& player) { player.TryTap(OpenPanelsCloseButton()); },
