@@ -14,7 +14,7 @@ constexpr float kLongestSpell = 20;
 constexpr float kLongestCalm = 40;
 /// Going to the title drops the day. If every spell might, no evening would ever be reached.
 constexpr int kSpellsToOneThatMayLeave = 20;
-constexpr std::string_view kWaysOut[] = {"HomeBtn", "LeaveBtn", "Quit"};
+constexpr std::string_view kWaysOut[] = {"HomeBtn", "LeaveBtn", "QuitBtn", "Quit"};
 
 Vec2 PointIn(const Rect& rect, Random& chance) {
     return {chance.Float(rect.min.x, rect.max.x), chance.Float(rect.min.y, rect.max.y)};

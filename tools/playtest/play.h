@@ -23,6 +23,8 @@ struct Case {
     /// Asked between moves. Without it the case is over once the game has left the scene.
     std::function<bool(Player&)> finished = {};
     Videos videos = Videos::ByChance;
+    /// Wherever the game asks whether to leave the day or the game, the player says yes.
+    bool leaves = false;
 };
 
 /// The label of the case in which the player does everything that a day asks for.

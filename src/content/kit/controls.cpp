@@ -3,9 +3,10 @@
 #include "content/kit/buttons.h"
 #include "content/kit/hands.h"
 #include "content/kit/panels.h"
+#include "content/kit/shop_day.h"
 #include "foundation/scene_change.h"
 #include "foundation/sound/sound_controls.h"
-#include "game/day/takings_guard.h"
+#include "game/day/day_guard.h"
 #include "game/level_map/fairground_exit.h"
 
 namespace shop::content {
@@ -23,18 +24,23 @@ Ref<Button> Entry(Node entry, int slot, bool whenOpen = true) {
     return entry.Get<Button>();
 }
 
-/// Stay and keep the day's coins, or go home without them. Its small button is the menu's way to the title.
-Ref<TakingsGuard> AddLeaveCard(Node canvas, Ref<ButtonPackage> menu) {
+/// Stay and keep the day, or leave without it: what the day has earned so far, or else the open shop. Its
+/// small button is the menu's way to the title, or the back key's out of the game.
+Ref<DayGuard> AddLeaveCard(Node canvas, Ref<ButtonPackage> menu) {
     const Modal modal = AddModal(canvas, "LeaveCard", {760, 480});
-    const Ref<TakingsGuard> guard = modal.root.Sorted(kLeaveCardOrder).Add<TakingsGuard>();
+    const Ref<DayGuard> guard = modal.root.Sorted(kLeaveCardOrder).Add<DayGuard>();
     guard->exits = menu->Object()->Get<SceneChangeCtrl>();
     guard->question = modal.display;
 
     const Node keep = modal.card.Child("Keep").At(-104, 0);
-    keep.Art("Rays", "ui/rays").Sized(300, 300).Tinted(palette::kButter).At(-96, 84);
-    keep.Art("Coins", "ui/coin_pile").Scaled(1.5f).At(-96, 96);
-    const Node counter = keep.Panel("Takings", "ui/counter", {170, 64}, {32, 0}).At(118, 84);
+    const Node earned = keep.Child("Takings");
+    earned.Art("Rays", "ui/rays").Sized(300, 300).Tinted(palette::kButter).At(-96, 84);
+    earned.Art("Coins", "ui/coin_pile").Scaled(1.5f).At(-96, 96);
+    const Node counter = earned.Panel("Takings", "ui/counter", {170, 64}, {32, 0}).At(118, 84);
     guard->takings = counter.Label("Value", "0", 46).At(0, 1).Get<Text>();
+    const Node today = keep.Child("Day");
+    today.Art("Rays", "ui/rays").Sized(300, 300).Tinted(palette::kButter).At(0, 84);
+    AddSignFace(today, true).Scaled(1.6f).At(0, 84);
     const Node stay = AddWideButton(keep.Child("Large").Scaled(1.5f).At(0, -108), "StayBtn", "shop", {},
                                     ButtonColor::Green, 280);
     Node{FaceOf(stay)->Find("Icon")}.At(-44, 3);
@@ -46,11 +52,20 @@ Ref<TakingsGuard> AddLeaveCard(Node canvas, Ref<ButtonPackage> menu) {
                  }});
 
     const Node lose = modal.card.Panel("Lose", "ui/card", {160, 300}).At(250, -36);
-    lose.Art("Coins", "ui/coin_pile").Scaled(0.75f).Faded(0.55f).At(0, 72);
-    lose.Art("Gone", "ui/cross").Scaled(0.8f).At(0, 66);
-    menu->startBtn =
-        AddRoundButton(lose.Child("Small").Scaled(0.85f).At(0, -70), "LeaveBtn", "home", ButtonColor::Sky)
-            .Get<Button>();
+    const Node lostTakings = lose.Child("Takings");
+    lostTakings.Art("Coins", "ui/coin_pile").Scaled(0.75f).Faded(0.55f).At(0, 72);
+    const Node lostDay = lose.Child("Day");
+    AddSignFace(lostDay, true).Scaled(0.7f).Faded(0.55f).At(0, 72);
+    for (const Node& gone : {lostTakings, lostDay}) gone.Art("Gone", "ui/cross").Scaled(0.8f).At(0, 66);
+    guard->takingsShown = {earned, lostTakings};
+    guard->dayShown = {today, lostDay};
+
+    const Node small = lose.Child("Small").Scaled(0.85f).At(0, -70);
+    const Node home = AddRoundButton(small, "LeaveBtn", "home", ButtonColor::Sky);
+    menu->startBtn = home.Get<Button>();
+    guard->toTitle = home;
+    guard->outOfGame =
+        OnTap(AddRoundButton(small, "QuitBtn", "exit", ButtonColor::Tomato), {guard, &DayGuard::ShowExit});
     return guard;
 }
 
@@ -98,7 +113,7 @@ Ref<ButtonPackage> AddMenu(Node canvas, MenuExits exits) {
         menu->mapBtn = Entry(AddRoundButton(root, "MapBtn", "shop"), slot++);
     if (exits == MenuExits::FairgroundAndTitle) Entry(AddFairgroundButton(root), slot++);
     const Node home = AddRoundButton(root, "HomeBtn", "home", ButtonColor::Sky);
-    Entry(OnTap(home, {AddLeaveCard(canvas, menu), &TakingsGuard::GoHome}), slot++);
+    Entry(OnTap(home, {AddLeaveCard(canvas, menu), &DayGuard::GoHome}), slot++);
     Entry(AddMusicButton(root), slot);
     menu->settingBtn = Entry(AddRoundButton(root, "OpenBtn", "menu", ButtonColor::Orange), 0, false);
     menu->cancelBtn = Entry(AddRoundButton(root, "CloseBtn", "close", ButtonColor::Tomato), 0);

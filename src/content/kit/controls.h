@@ -14,7 +14,7 @@ Ref<ProgressBar> AddProgressBar(Node canvas);
 enum class MenuExits { HallAndTitle, FairgroundAndTitle, TitleOnly };
 
 /// The menu, in the top left 130 units. It folds out downwards, with its exits and the music button. Its home
-/// button asks first while the day has takings to lose.
+/// button asks first where leaving would undo some of the day, and so does a back key that leaves the game.
 Ref<ButtonPackage> AddMenu(Node canvas, MenuExits exits = MenuExits::HallAndTitle);
 
 /// Gives the back key its meaning. Every scene needs one, unless it has a way to the fairground.

@@ -12,4 +12,11 @@ Node LocalLabel(Node parent, std::string name, const Phrase& phrase, int fontSiz
     return label;
 }
 
+Node Outlined(Node label, float width) {
+    const Ref<Text> text = label.Tinted(kWhite).Get<Text>();
+    text->outlineWidth = width;
+    text->outlineColor = palette::kOutline;
+    return label;
+}
+
 }  // namespace shop::content

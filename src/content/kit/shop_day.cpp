@@ -1,11 +1,19 @@
 #include "content/kit/shop_day.h"
 
+#include "content/kit/labels.h"
 #include "ui/panels/view_item_display.h"
 
 namespace shop::content {
 
 Ref<SupermarketGameManager> AddShopDayManager() {
     return Node::Root("SupermarketGameManager").Add<SupermarketGameManager>();
+}
+
+Node AddSignFace(Node parent, bool isOpen) {
+    const Node face = parent.Art(isOpen ? "Open" : "Closed", isOpen ? "hall/sign_open" : "hall/sign_closed");
+    const Phrase word = isOpen ? Phrase{"Open", "营业中"} : Phrase{"Closed", "休息中"};
+    Outlined(LocalLabel(face, "Word", word, 26), 2).At(22, -11);
+    return face;
 }
 
 Ref<GoldCoinDisplay> AddGoldCounter(Node canvas) {

@@ -11,17 +11,12 @@ struct ExitAttempts {
     bool noneYet = true;
 };
 
-void OfferToLeave() {
-    if (std::exchange(GameSceneRunManager::IsFirstClickExitBtn(), false)) {
-        Log::Info("Ombrel ShowCommon");
-        NativeAdPlugin::Current().ShowCommon();
-    } else {
-        Log::Info("Ombrel ShowExit");
-        NativeAdPlugin::Current().ShowExit();
-    }
-}
-
 }  // namespace
+
+void BackBtnAction::ShowExit() {
+    Log::Info("Ombrel ShowExit");
+    NativeAdPlugin::Current().ShowExit();
+}
 
 void BackBtnAction::OnFrame() {
     if (!Input::KeyWentDown(Key::Back)) return;
@@ -29,6 +24,17 @@ void BackBtnAction::OnFrame() {
         case BackActionType::ExitGame: OfferToLeave(); break;
         case BackActionType::BackToMap: SceneLoader::Load("Map"); break;
         case BackActionType::BackToStart: SceneLoader::Load("Start"); break;
+    }
+}
+
+void BackBtnAction::OfferToLeave() const {
+    if (std::exchange(GameSceneRunManager::IsFirstClickExitBtn(), false)) {
+        Log::Info("Ombrel ShowCommon");
+        NativeAdPlugin::Current().ShowCommon();
+    } else if (beforeExit) {
+        beforeExit();
+    } else {
+        ShowExit();
     }
 }
 

@@ -87,6 +87,16 @@ void SupermarketGameManager::CountDay() {
     if (!std::exchange(dayCounted_, true) && tianShu < std::numeric_limits<int>::max()) ++tianShu;
 }
 
+bool SupermarketGameManager::IsMorningTaskDone() const {
+    return std::ranges::none_of(CleaningTask::All(),
+                                [this](const CleaningTask& task) { return this->*task.isDue; });
+}
+
+bool SupermarketGameManager::IsDayAtStake() const {
+    if (settled_) return false;
+    return currentPartIndex == kPreparation ? IsMorningTaskDone() : currentPartIndex > kPreparation;
+}
+
 void SupermarketGameManager::Part2Init() {
     currentPartIndex = kTrading;
     customersNum = customersNumMax = Random::Game().Int(3, 5);

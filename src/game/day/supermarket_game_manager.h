@@ -124,6 +124,10 @@ public:
     void CountDay();
     /// Whether today's accounts have reached the balance.
     bool IsSettled() const { return settled_; }
+    bool IsMorningTaskDone() const;
+    /// Whether leaving the day now would undo something that the child did today: the morning's task, the
+    /// opening of the shop, or takings that are not settled. Only the settlement saves a day.
+    bool IsDayAtStake() const;
 
     // Gold coins
 

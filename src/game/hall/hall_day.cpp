@@ -218,8 +218,7 @@ void SupermarketDisplayCtrl::Save(bool doubleGold) {
 }
 
 bool SupermarketDisplayCtrl::Part1FinishCheck() const {
-    return std::ranges::none_of(CleaningTask::All(),
-                                [](const CleaningTask& task) { return *Day().*task.isDue; });
+    return Day()->IsMorningTaskDone();
 }
 
 void SupermarketDisplayCtrl::TurnSignToOpen() {

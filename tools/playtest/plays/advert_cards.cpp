@@ -20,7 +20,7 @@ void Move(Player& player) {
     if (name == "RewardVideo" && WillWatch(player)) {
         player.WaitUntil("the video to end", isGone);
     } else {
-        player.TryTap(advert->card->Find("Close"));
+        player.TryTap(advert->card->Find(name == "Exit" && player.CurrentCase().leaves ? "Quit" : "Close"));
     }
 }
 

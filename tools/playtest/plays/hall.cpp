@@ -112,22 +112,31 @@ void Prepare(Player& player, Hall& hall, const Day& day) {
     player.Shot("welcome");
 }
 
-/// Makes for the title in the middle of the day, by the back key or by the menu; neither may get there
-/// unasked.
+/// Sets out to leave once, by the way that the case's label begins with: "home" for the menu's way to the
+/// title, "back" for the back key's out of the game. The game must ask first, unless the label ends in
+/// "unasked", and then it must not.
 bool TryToGoHome(Player& player) {
     const std::string& label = player.CurrentCase().label;
-    if (label != "stay" && label != "leave") return false;
-    if (player.Once("back key")) {
-        player.Press(Key::Back);
-    } else if (player.Once("home button")) {
-        player.Wait(1);
+    const bool byHome = label.starts_with("home-");
+    if (!byHome && !label.starts_with("back-")) return false;
+    if (!byHome && player.Once("first back key")) {
+        player.Press(Key::Back);  // The first press of a run shows the common page, and leaves nothing.
+        return true;
+    }
+    if (!player.Once("way out")) return false;
+    player.Wait(1);
+    if (byHome) {
         player.Tap(player.Find("Menu/OpenBtn"));
         player.Wait(1);
         player.Tap(player.Find("Menu/HomeBtn"));
-        player.WaitUntil(
-            "the question", [&] { return player.CanTouch(player.Find("StayBtn")); }, 2);
     } else {
-        return false;
+        player.Press(Key::Back);
+    }
+    const auto isAsked = [&] { return player.CanTouch(player.Find("StayBtn")); };
+    if (!label.ends_with("unasked")) {
+        player.WaitUntil("the question", isAsked, 2);
+    } else if (player.WaitFor(isAsked, 2)) {
+        throw Stuck("asked, though leaving would lose nothing");
     }
     return true;
 }
@@ -206,21 +215,33 @@ Case Evening(std::string label, int dayCount) {
             .videos = Videos::Watch};
 }
 
-/// With takings in the till, the player sets out for the title, and must end up in `destination`.
-Case GoingHome(std::string label, const std::string& destination) {
-    return {.mode = "GouWu",
+/// What the child has done today before setting out to leave.
+enum class DoneToday { Nothing, MorningTask, Takings };
+
+/// The player sets out to leave the day (see `TryToGoHome`), and must end up in `destination`; with none, it
+/// must stay in the hall until the shop opens.
+Case GoingHome(std::string label, DoneToday done, bool leaves, const std::string& destination = "") {
+    return {.mode = done == DoneToday::Takings ? "GouWu" : "QingJie",
             .label = std::move(label),
             .prepare =
-                [] {
-                    content::PrepareDayFor("Map", "GouWu");
-                    Day::Instance()->EarnGoldAdd(126);
+                [done] {
+                    if (done == DoneToday::Takings) {
+                        content::PrepareDayFor("Map", "GouWu");
+                        Day::Instance()->EarnGoldAdd(126);
+                    } else {
+                        content::BeginQuietMorning()->isDaSaoBingGui = done == DoneToday::Nothing;
+                    }
                 },
             .finished =
                 [destination](Player& player) {
-                    if (player.Visited().size() < 2) return false;
-                    if (player.Visited()[1] != destination) throw Stuck("expected to reach " + destination);
+                    const std::vector<std::string>& visited = player.Visited();
+                    if (destination.empty() && visited.size() > 1) throw Stuck("left the hall");
+                    if (destination.empty()) return Day::Instance()->currentPartIndex == Day::kTrading;
+                    if (visited.size() < 2) return false;
+                    if (visited[1] != destination) throw Stuck("expected to reach " + destination);
                     return true;
-                }};
+                },
+            .leaves = leaves};
 }
 
 const Registration kHall(Play{
@@ -235,8 +256,13 @@ const Registration kHall(Play{
               Morning("upgrade", 0, 260),
               {.mode = "GouWu", .label = "rate-us", .prefs = {{"MapLoadTime", 3}}},
               {.mode = "BuHuo"},
-              GoingHome("stay", "糖果架"),
-              GoingHome("leave", "Start"),
+              GoingHome("home-unasked", DoneToday::Nothing, true, "Start"),
+              GoingHome("home-morning", DoneToday::MorningTask, false),
+              GoingHome("home-stay", DoneToday::Takings, false, "糖果架"),
+              GoingHome("home-leave", DoneToday::Takings, true, "Start"),
+              GoingHome("back-unasked", DoneToday::Nothing, true, "Start"),
+              GoingHome("back-stay", DoneToday::Takings, false, "糖果架"),
+              GoingHome("back-leave", DoneToday::Takings, true, "Start"),
               Evening("settle", 1),
               Evening("double", 2),
               {.label = "wrong-types", .prefs = {{"goldCoin", "lots"}, {"tianShu", 2.5f}}},

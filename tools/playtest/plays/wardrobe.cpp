@@ -227,6 +227,7 @@ const std::vector<Visit> kVisits{
          Wear(player, "hats", "dinosaur");
          Wear(player, "paint", DressUpDataItem::kClear);
          LeaveByMenu(player, "Menu/HomeBtn");
+         TapWhenReady(player, "LeaveBtn");  // Asked, since that would undo the morning's task.
      },
      {"tops_hero", "bottoms_jeans", "shoes_trainers", "hair_long", "hair_long_back", "hats_dinosaur",
       "glasses_stars"},

@@ -74,13 +74,6 @@ Node AddBannerAwareLayer(Node parent, std::string name) {
     return layer;
 }
 
-Node Outlined(Node label, float width) {
-    const Ref<Text> text = label.Tinted(kWhite).Get<Text>();
-    text->outlineWidth = width;
-    text->outlineColor = palette::kOutline;
-    return label;
-}
-
 void AddBadges(Node canvas, Control& hall) {
     const Node day = canvas.Child("DayBadge").Pinned(edge::kTopLeft, 196, -60);
     hall.tianShuView = MakePopUp(day);

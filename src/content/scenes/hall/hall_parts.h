@@ -24,7 +24,5 @@ void AddRateUsPrompt(Node canvas);
 Node AddBannerAwareLayer(Node parent, std::string name);
 /// Gives a button a grey, locked face for whenever it cannot be pressed, and beckons otherwise.
 void BeckonUnlessLocked(Node button, std::string_view greyFace);
-/// White with a brown rim, to be read on any colour.
-Node Outlined(Node label, float width);
 
 }  // namespace shop::content::hall

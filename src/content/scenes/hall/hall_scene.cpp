@@ -33,7 +33,9 @@ void Build() {
     gold.Sorted(order::kModal + 1).Get<ViewItemDisplay>()->HideAtStart = true;
     AddProgressBar(canvas);
     AddMenu(canvas, MenuExits::TitleOnly);
-    AddBackKey(BackActionType::ExitGame);  // Not to the title: one press there would drop the day.
+    // Not to the title, where one press would drop the day. Leaving the game, the menu's question comes
+    // first.
+    AddBackKey(BackActionType::ExitGame);
     AddFeedback(canvas);
     AddMusic("hall");
 }

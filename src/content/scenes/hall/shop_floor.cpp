@@ -2,6 +2,7 @@
 #include "content/kit/labels.h"
 #include "content/kit/panels.h"
 #include "content/kit/room.h"
+#include "content/kit/shop_day.h"
 #include "content/kit/shopkeeper.h"
 #include "content/scenes/hall/floor_plan.h"
 #include "content/scenes/hall/furniture.h"
@@ -66,12 +67,6 @@ void AddWalls(Node canvas) {
     AddStanding(room, "Bin", "props/trash_can").Scaled(0.7f).At(740, -310);
 }
 
-Node AddSignFace(Node sign, std::string name, std::string_view picture, const Phrase& word) {
-    const Node face = sign.Art(std::move(name), picture);
-    Outlined(LocalLabel(face, "Word", word, 26), 2).At(22, -11);
-    return face;
-}
-
 void AddDoor(Node row, Control& hall) {
     const Node door = row.Child("Door").At(0, kBackRow + 4);
     door.Art("Mat", "hall/mat").At(0, -22);
@@ -93,8 +88,8 @@ void AddDoor(Node row, Control& hall) {
 
     const Node sign = door.Child("Sign").At(0, 172);
     hall.offView = MakePopUp(sign);
-    hall.offImg = AddSignFace(sign, "Closed", "hall/sign_closed", {"Closed", "休息中"});
-    hall.onImg = AddSignFace(sign, "Open", "hall/sign_open", {"Open", "营业中"}).Inactive();
+    hall.offImg = AddSignFace(sign, false);
+    hall.onImg = AddSignFace(sign, true).Inactive();
 }
 
 void AddShopkeeperAtDesk(Node row, Control& hall) {

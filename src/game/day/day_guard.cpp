@@ -1,0 +1,43 @@
+#include "game/day/day_guard.h"
+
+#include "foundation/title/back_key.h"
+#include "game/day/supermarket_game_manager.h"
+
+namespace shop {
+
+void DayGuard::OnStart() {
+    for (const Ref<BackBtnAction>& key : Scene::FindAll<BackBtnAction>()) {
+        if (key->backActionType == BackActionType::ExitGame) key->beforeExit = {this, &DayGuard::LeaveGame};
+    }
+}
+
+void DayGuard::GoHome() {
+    const auto day = SupermarketGameManager::Instance();
+    if (!day || !day->IsDayAtStake()) return exits->ToStart();
+    Ask(toTitle);
+}
+
+void DayGuard::LeaveGame() {
+    const auto day = SupermarketGameManager::Instance();
+    if (!day || !day->IsDayAtStake()) return BackBtnAction::ShowExit();
+    Ask(outOfGame);
+}
+
+void DayGuard::ShowExit() {
+    question->Hide(true);
+    BackBtnAction::ShowExit();
+}
+
+/// Another way out, tried meanwhile, leaves the question as it is.
+void DayGuard::Ask(Ref<SceneObject> wayOut) {
+    if (question->isShowing()) return;
+    const int coins = SupermarketGameManager::Instance()->EarnGoldCoins;
+    takings->text = std::to_string(coins);
+    for (const Ref<SceneObject>& shown : takingsShown) shown->SetActive(coins > 0);
+    for (const Ref<SceneObject>& shown : dayShown) shown->SetActive(coins <= 0);
+    toTitle->SetActive(wayOut == toTitle);
+    outOfGame->SetActive(wayOut == outOfGame);
+    question->Show(true);
+}
+
+}  // namespace shop
