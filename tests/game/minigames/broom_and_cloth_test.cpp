@@ -110,7 +110,11 @@ TEST_F(BroomAndClothTest, TheTimedSpotEndsOnlyThroughItsCloth) {
 
 TEST_F(BroomAndClothTest, ASpotTakesThirtyMovementsOfTheFingerThatBroughtTheCloth) {
     const auto spot = StartRubbing()->maBuCaAnim2s[0];
-    finger.Circle(spot->Object(), 50, 6);
+    while (movements < 27) finger.Circle(spot->Object(), 50, 0.1);
+    Run(0.1);
+    EXPECT_TRUE(spot->guideView->isShowing());
+    EXPECT_GE(AlphaOf(spot->display), 0.5f);  // What is left is plain to see.
+    finger.Circle(spot->Object(), 50, 3);
     EXPECT_EQ(movements, 30);
     EXPECT_FALSE(spot->guideView->isShowing());
     EXPECT_NEAR(AlphaOf(spot->display), 0, 0.001f);

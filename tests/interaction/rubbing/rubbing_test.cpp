@@ -71,6 +71,26 @@ TEST_F(RubbingTest, AChildWhoRubsOnAndOnFinishesOnce) {
     EXPECT_FALSE(HandShows());
 }
 
+TEST_F(RubbingTest, TheLastOfTheDirtStaysPlainToSeeUntilTheLastRub) {
+    StartMopping();
+    finger.Down(task.tool);
+    float shown = 1;
+    while (task.control->floatValue < 0.85f) {
+        finger.Circle(task.dirt, 60, 0.1);
+        const float now = task.dirt.Get<AlphaGroup>()->alpha;
+        EXPECT_LE(now, shown);
+        shown = now;
+    }
+    Run(0.2);
+    EXPECT_LT(task.dirt.Get<AlphaGroup>()->alpha, 0.6f);
+    EXPECT_GE(task.dirt.Get<AlphaGroup>()->alpha, 0.5f);
+    EXPECT_TRUE(task.dirt->IsActive());
+
+    finger.Circle(task.dirt, 60, 0.4);
+    EXPECT_TRUE(task.control->floatValue >= 1);
+    EXPECT_FALSE(task.dirt->IsActive());
+}
+
 TEST_F(RubbingTest, ADroppedToolGoesHomeIsHintedAtAndCarriesOn) {
     StartMopping();
     const Vec3 home = task.tool->Position();
@@ -80,7 +100,6 @@ TEST_F(RubbingTest, ADroppedToolGoesHomeIsHintedAtAndCarriesOn) {
     finger.Up();
     Run(4);
     EXPECT_NEAR(task.control->floatValue, 0.5, 0.11);
-    EXPECT_NEAR(task.dirt.Get<AlphaGroup>()->alpha, 1 - task.control->floatValue, 0.001);
     EXPECT_TRUE(Near(task.tool->Position(), home));
     EXPECT_TRUE(HandShows());
     EXPECT_TRUE(Near(Guide::Instance()->hand->Position(), home));

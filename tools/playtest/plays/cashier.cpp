@@ -5,6 +5,7 @@
 #include "game/minigames/cashier/checkout.h"
 #include "game/minigames/repairs/till_repair.h"
 #include "playtest/player.h"
+#include "playtest/plays/moves.h"
 
 namespace shop::playtest {
 namespace {
@@ -60,11 +61,7 @@ void Mend(Player& player) {
         player.Wait(1);
         player.Shot("dirty");
         player.Down(game->maBu->DragItem);
-        player.MoveTo(game->maBu->triggerActivation);
-        player.Circle(game->maBu->triggerActivation, 60, 1.5);
-        player.Shot("wiping");
-        // Well past the end, as a child rubs.
-        player.Circle(game->maBu->triggerActivation, 60, 3);
+        RubPastTheEnd(player, game->maBu, 60, "nearly-clean");
         player.Up();
     } else if (!TryPress(player, "CableBtn") && !TryCarry(player, "cables")) {
         if (game->dianXianGame->score == DianXianGame::kCables) player.Shot("joined");

@@ -32,11 +32,7 @@ bool TryRub(Player& player) {
         const std::string name = task->Object()->Parent()->name;
         ShotAfter(player, name, kHintTime);
         player.Down(*player.Reach(task->DragItem));
-        player.MoveTo(task->triggerActivation);
-        player.Circle(task->triggerActivation, 50, 1.5);
-        player.Shot(name + "-rubbing");
-        // Well past the end, as a child would.
-        player.Circle(task->triggerActivation, 50, 4);
+        RubPastTheEnd(player, task, 50, name + "-nearly-clean");
         player.Up();
         return true;
     }

@@ -8,6 +8,7 @@
 #include "interaction/drag/one_time_drop.h"
 #include "interaction/rubbing/rub_task.h"
 #include "playtest/player.h"
+#include "playtest/plays/moves.h"
 #include "ui/panels/view_item_display.h"
 
 namespace shop::playtest {
@@ -43,8 +44,7 @@ bool DoToolsChore(Player& player, const QingJieGongJuGame& chore) {
         player.Shot(task->Object()->Parent()->name);
         if (const auto grip = player.Reach(task->UI)) {
             player.Down(*grip);
-            player.MoveTo(task->triggerActivation);
-            player.Circle(task->triggerActivation, 35, 3.5);
+            RubPastTheEnd(player, task, 35, task->Object()->Parent()->name + "-nearly-clean");
             player.Up();
         }
         return true;

@@ -14,6 +14,18 @@ bool TakeUp(Player& player, std::string_view path) {
     return true;
 }
 
+void RubPastTheEnd(Player& player, Ref<DragWithFloatValue2> task, float radius, const std::string& stage) {
+    constexpr float kNearlyClean = 0.8f;
+    constexpr double kTurn = 0.5;
+    constexpr int kMostTurns = 20;
+    constexpr double kRubbingOn = 3;
+    player.MoveTo(task->triggerActivation);
+    for (int turn = 0; turn < kMostTurns && task->floatValue < kNearlyClean; ++turn)
+        player.Circle(task->triggerActivation, radius, kTurn);
+    player.Shot(stage);
+    player.Circle(task->triggerActivation, radius, kRubbingOn);
+}
+
 bool LeaveByVictory(Player& player) {
     if (!player.Touchable("NextBtn")) return false;
     ShotAfter(player, "victory", 1.5);

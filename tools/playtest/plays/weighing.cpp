@@ -37,8 +37,7 @@ bool Wipe(Player& player, Ref<DragWithFloatValue2> wipe) {
     if (!wipe->isPlaying || !player.CanTouch(wipe->DragItem)) return false;
     ShotAfter(player, "dirty", kHintTime);
     player.Down(wipe->DragItem);
-    player.MoveTo(wipe->triggerActivation);
-    player.Circle(wipe->triggerActivation, 70, 4);
+    RubPastTheEnd(player, wipe, 70, "nearly-clean");
     player.Up();
     return true;
 }

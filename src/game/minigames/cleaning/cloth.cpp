@@ -5,6 +5,7 @@
 #include "foundation/sound/my_play_sound.h"
 #include "game/minigames/cheer.h"
 #include "interaction/effects/particle_manager.h"
+#include "interaction/rubbing/rub_task.h"
 #include "ui/my_ugui.h"
 #include "ui/progress_bar.h"
 
@@ -79,8 +80,9 @@ void MaBuCaAnim2::OnFrame() {
 void MaBuCaAnim2::ValueAdd() {
     const Ref<LimitExec> limit = LimitExec::Instance();
     value += kMovementTime / durationTime;
-    if (limit->IsUsable("Fade", kMovementTime, this) && display)
-        MyUGUI::Fade(display, 1 - value, kMovementTime);
+    // The fade that wipes the last of it away is never skipped.
+    if ((limit->IsUsable("Fade", kMovementTime, this) || value >= 1) && display)
+        MyUGUI::Fade(display, DirtShown(value), kMovementTime);
     if (limit->IsUsable("Effect", kEffectInterval, this)) {
         Wipe();
         MyPlaySound::Play(soundName, 0);
