@@ -26,6 +26,7 @@ void QingJieGongJuGame::OnStart() {
     then(maBu, {tuoBa, &DragWithFloatValue2::Play});
     then(tuoBa, {xiChenQi, &DragWithFloatValue2::Play});
     then(xiChenQi, {this, &QingJieGongJuGame::Finish});
+    ShareProgressBar({maBu, tuoBa, xiChenQi});
 }
 
 void QingJieGongJuGame::Play() {

@@ -1,5 +1,7 @@
 #include "interaction/rubbing/rub_task.h"
 
+#include <algorithm>
+
 #include "foundation/helpers/transform_tools.h"
 #include "foundation/limit_exec.h"
 #include "foundation/my_pennock.h"
@@ -33,9 +35,17 @@ float DirtShown(float rubbed) {
 }
 
 void RubToFill::AddTenth() {
-    if (floatValue == 0) ProgressBar::Instance()->ShowWithZero();
+    const Ref<ProgressBar> bar = ProgressBar::Instance();
+    if (floatValue == 0) {
+        // A task that takes its turn with the bar goes on from where the one before left it.
+        if (barFrom > 0) {
+            bar->Show();
+        } else {
+            bar->ShowWithZero();
+        }
+    }
     floatValue += 0.1f;
-    ProgressBar::Instance()->UpdateValue(floatValue, kBarTime);
+    bar->UpdateValue(barFrom + (barTo - barFrom) * std::min(floatValue, 1.0f), kBarTime);
     valueChangeEvent.Raise(floatValue);
 }
 
@@ -60,6 +70,14 @@ void RubToFill::Announce() {
     UI->Get<UIInteractiveManager>()->PlayNext();
     finMsg.SendMessage();
     finEvent.Raise();
+}
+
+void ShareProgressBar(const std::vector<Ref<RubToFill>>& tasks) {
+    const auto count = static_cast<float>(tasks.size());
+    for (std::size_t turn = 0; turn < tasks.size(); ++turn) {
+        tasks[turn]->barFrom = static_cast<float>(turn) / count;
+        tasks[turn]->barTo = static_cast<float>(turn + 1) / count;
+    }
 }
 
 void DragWithFloatValue2::OnStart() {
@@ -103,8 +121,8 @@ void DragWithFloatValue2::Finish() {
     if (guideUI) guideUI->SetActive(false);
 
     const Ref<ProgressBar> bar = ProgressBar::Instance();
-    bar->UpdateValue(1, kBarTime);
-    MyPennock::Run(kBarTime, {bar, [bar] { bar->Hide(false); }});
+    bar->UpdateValue(barTo, kBarTime);
+    if (EndsTheBar()) MyPennock::Run(kBarTime, {bar, [bar] { bar->Hide(false); }});
     Conclude(targetPos);
 }
 
@@ -128,7 +146,7 @@ void DragWithFloatValue::FloatValueAdd() {
 }
 
 void DragWithFloatValue::Finish() {
-    ProgressBar::Instance()->Hide(false);
+    if (EndsTheBar()) ProgressBar::Instance()->Hide(false);
     Conclude(targetItem);
 }
 

@@ -91,6 +91,37 @@ TEST_F(RubbingTest, TheLastOfTheDirtStaysPlainToSeeUntilTheLastRub) {
     EXPECT_FALSE(task.dirt->IsActive());
 }
 
+TEST_F(RubbingTest, TasksThatShareTheBarNeverLetItSlipBack) {
+    content::RubTask vacuum;
+    BuildRoom([&] {
+        task = content::AddRubTask(canvas, "Mop", {.tool = content::rub_tool::kMop, .toolAt = {450, -200}});
+        vacuum = content::AddRubTask(canvas, "Vacuum",
+                                     {.tool = content::rub_tool::kVacuum, .toolAt = {450, -200}});
+        task.control->finEvent.Bind({vacuum.control, &DragWithFloatValue2::Play});
+        vacuum.control->finEvent.Bind(Counting(finishes));
+    });
+    ShareProgressBar({task.control, vacuum.control});
+    task.control->Play();
+    Run(1);
+
+    const Ref<ProgressBar> bar = ProgressBar::Instance();
+    float most = 0;
+    for (const content::RubTask& turn : {task, vacuum}) {
+        finger.Down(turn.tool);
+        for (int rub = 0; rub < 40 && turn.dirt->IsActive(); ++rub) {
+            finger.Circle(turn.dirt, 60, 0.1);
+            EXPECT_GE(bar->slider->Value(), most - 0.001f);
+            most = std::max(most, bar->slider->Value());
+        }
+        finger.Up();
+        Run(2);
+        EXPECT_GE(bar->slider->Value(), most - 0.001f);
+    }
+    EXPECT_EQ(finishes, 1);
+    EXPECT_GT(most, 0.9f);
+    EXPECT_FALSE(bar->isShowing);
+}
+
 TEST_F(RubbingTest, ADroppedToolGoesHomeIsHintedAtAndCarriesOn) {
     StartMopping();
     const Vec3 home = task.tool->Position();

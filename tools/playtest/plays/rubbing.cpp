@@ -1,29 +1,55 @@
-// Whatever the hand does with a rubbing tool, in every scene, a child must see what is left to clean.
+// Whatever the hand does with a rubbing tool, in every scene, a child must see what is left to clean and how
+// far the work has come.
+
+#include <algorithm>
 
 #include "game/minigames/cleaning/cloth.h"
 #include "interaction/rubbing/rub_task.h"
 #include "playtest/player.h"
+#include "ui/progress_bar.h"
 
 namespace shop::playtest {
 namespace {
 
 /// The least that dirt not yet rubbed away may show.
 constexpr float kPlainToSee = 0.49f;
+constexpr float kBarSlip = 0.01f;
+
+/// How far the bar has come while rub tasks took their turns with it, in this scene.
+struct RubbingBar {
+    Ref<ProgressBar> bar;
+    float most = 0;
+};
 
 void ExpectPlain(Ref<SceneObject> dirt, std::string_view left, Player& player) {
     if (dirt->IsActive() && Sight::AlphaOf(dirt) < kPlainToSee && player.Once("faint dirt"))
         Log::Error(Format("what {} has left can hardly be seen", left));
 }
 
+void WatchBar(Player& player) {
+    const Ref<ProgressBar> bar = ProgressBar::Instance();
+    if (!bar || !bar->isShowing) return;
+    RubbingBar& seen = RunState<RubbingBar>();
+    if (seen.bar != bar) seen = {.bar = bar};
+    const float value = bar->slider->Value();
+    if (value < seen.most - kBarSlip && player.Once("a slipping bar"))
+        Log::Error(
+            Format("the progress bar slipped back from {} to {} as the tool changed", seen.most, value));
+    seen.most = std::max(seen.most, value);
+}
+
 void Watch(Player& player) {
+    bool rubbing = false;
     for (const Ref<DragWithFloatValue2>& task : Sight::FindAll<DragWithFloatValue2>()) {
         if (!task->isPlaying || task->floatValue >= 1) continue;
+        rubbing = true;
         const std::string tool = "the " + task->Object()->Parent()->name;
         for (const Ref<SceneObject>& dirt : task->hideItems) ExpectPlain(dirt, tool, player);
     }
     for (const Ref<MaBuCaAnim2>& spot : Sight::FindAll<MaBuCaAnim2>()) {
         if (spot->value < 1 && spot->display) ExpectPlain(spot->display, "a rubbed spot", player);
     }
+    if (rubbing) WatchBar(player);
 }
 
 const Registration kRubbing(Play{.watch = Watch, .cases = {}});
