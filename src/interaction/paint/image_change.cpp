@@ -115,7 +115,12 @@ void ImageChange::DisplayOriginColor(Vec3 point, Ref<SceneObject>, bool checkFin
 
 void ImageChange::FinishCheck() {
     CancelTimedCalls(&ImageChange::FinishCheck);
-    if (Time::Now() - lastCheckTime <= kCheckInterval) return;
+    const double sinceLast = Time::Now() - lastCheckTime;
+    if (sinceLast <= kCheckInterval) {
+        // The stroke may have been the last, and no other would come to ask again.
+        CallLater(static_cast<float>(kCheckInterval - sinceLast), &ImageChange::FinishCheck);
+        return;
+    }
     lastCheckTime = Time::Now();
 
     const auto done = std::ranges::count_if(checkPoints, [this](Point point) {

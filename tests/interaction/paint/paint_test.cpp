@@ -145,6 +145,26 @@ TEST_F(PaintTest, ABlankPictureCountsAsComplete) {
     EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(PaintTest, AStrokeThatEndsThePaintingJustAfterACheckFinishesItOnceTheIntervalIsOver) {
+    Ref<ImageChange> picture;
+    BuildEasel([&] {
+        picture = Layer<ImageChange>();
+        picture->finEvent.Bind(Counting(finishes));
+    });
+    PaintRows({25, 60});
+    picture->FinishCheck();
+    ASSERT_LT(picture->completion, picture->completionStandard);
+
+    // The last of the picture, in one quick stroke, whose check falls within the interval.
+    for (float x = -100; x <= 100; x += 20)
+        picture->DisplayOriginColor(board->Position() + Vec3{x, 90, 0} * Screen::kWorldPerCanvasUnit, brush);
+    Run(0.15);
+    EXPECT_EQ(finishes, 0);
+    Run(0.1);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(picture->completion, 1);
+}
+
 TEST_F(PaintTest, TheSceneCanBeLeftWithACheckPending) {
     BuildEasel([&] { Layer<ImageChange>()->finEvent.Bind(Counting(finishes)); });
     finger.Down(brush);

@@ -9,6 +9,9 @@ namespace shop::playtest {
 namespace {
 
 constexpr double kSettleTime = 1.2;
+/// Enough for a painting's check to have come.
+constexpr double kCheckTime = 0.5;
+constexpr double kQuickStroke = 0.08;
 
 /// Swipes until the item's cell is wholly in view, and taps it.
 void Choose(Player& player, Ref<RecyclingGrid> grid, int index) {
@@ -33,20 +36,51 @@ void Wear(Player& player, int category, int item, const std::string& picture) {
     if (!player.Find(picture)) throw Stuck(picture + " is not worn");
 }
 
-bool IsPaintDone() {
-    return std::ranges::all_of(Sight::FindAll<ImageChange>(),
-                               [](Ref<ImageChange> painting) { return painting->isFinish; });
+/// The painting that is not finished yet, if any.
+Ref<ImageChange> Unfinished() {
+    for (const Ref<ImageChange>& painting : Sight::FindAll<ImageChange>()) {
+        if (!painting->isFinish) return painting;
+    }
+    return nullptr;
+}
+
+/// As much of the painting as its own check would find painted.
+float Painted(const ImageChange& painting) {
+    const auto done = std::ranges::count_if(painting.checkPoints, [&painting](Point point) {
+        return painting.GetPixel(point.x, point.y).a > painting.zeroValue;
+    });
+    return static_cast<float>(done) /
+           static_cast<float>(std::max<std::size_t>(painting.checkPoints.size(), 1));
+}
+
+/// A child stops once the face looks painted, and does not paint again to be told so.
+void ExpectFinishedOnceDone(Player& player) {
+    player.Wait(kCheckTime);
+    for (const Ref<ImageChange>& painting : Sight::FindAll<ImageChange>()) {
+        if (painting->Hide2Display && !painting->isFinish &&
+            Painted(*painting) >= painting->completionStandard)
+            throw Stuck("a painted face is not taken as finished until it is painted again");
+    }
 }
 
 void Paint(Player& player) {
     const Ref<SceneObject> face = player.Find("FaceArea");
-    for (int row = 0; row < 12 && !IsPaintDone(); ++row) {
+    for (int row = 0; row < 12 && Unfinished(); ++row) {
+        const float side = row % 2 == 0 ? -140 : 140;
+        const float height = 10 - 40 * (row % 3);
         TakeUp(player, "Brush");
-        player.MoveTo({face, {row % 2 == 0 ? -140 : 140, 10 - 40 * (row % 3)}}, 0.6);
+        player.MoveTo({face, {-side, height}}, 0.3);
+        // The row in one quick stroke, just after the painting has looked at itself.
+        const Ref<ImageChange> painting = Unfinished();
+        if (!painting) break;
+        const double checkedAt = painting->lastCheckTime;
+        player.WaitFor([&] { return !painting || painting->lastCheckTime != checkedAt; }, kCheckTime);
+        player.MoveTo({face, {side, height}}, kQuickStroke);
         if (row == 1) player.Shot("painting");
+        player.Up();
+        ExpectFinishedOnceDone(player);
     }
-    player.Up();
-    if (!IsPaintDone()) throw Stuck("the face paint does not finish");
+    if (Unfinished()) throw Stuck("the face paint does not finish");
 }
 
 void DressUp(Player& player) {
