@@ -31,7 +31,8 @@ public:
 
     void Move() {
         static constexpr std::pair<int, void (Monkey::*)()> kHabitsInPercent[] = {
-            {26, &Monkey::Tap},
+            {18, &Monkey::Tap},
+            {8, &Monkey::TapAPicture},
             {15, &Monkey::TapAgainAndAgain},
             {5, &Monkey::TapWithinOneFrame},
             {24, &Monkey::Drag},
@@ -49,10 +50,11 @@ public:
     }
 
 private:
-    /// Mostly on something that would answer, since most of the screen would not.
-    Vec2 SomePlace() {
+    /// Mostly on something that would answer, since most of the screen would not; or, aiming at what is
+    /// drawn, on any picture, as a child taps whatever looks as if it might answer.
+    Vec2 SomePlace(Purpose aim = Purpose::Touching) {
         std::vector<PlacedGraphic> graphics;
-        if (chance_.Int(1, 4) > 1) CollectBackToFront(Purpose::Touching, graphics);
+        if (chance_.Int(1, 4) > 1) CollectBackToFront(aim, graphics);
         for (int tries = 0;; ++tries) {
             const bool aiming = !graphics.empty() && tries < kAimingTries;
             const Vec2 pixel =
@@ -60,12 +62,14 @@ private:
                                : Rect{Vec2{0}, Screen::Size()},
                         chance_);
             const Ref<SceneObject> target = Pointer::PressTargetAt(pixel);
-            if (!Sight::IsOnScreen(pixel) || (aiming && !target)) continue;
+            if (!Sight::IsOnScreen(pixel) || (aiming && aim == Purpose::Touching && !target)) continue;
             if (mayLeave_ || !target || std::ranges::count(kWaysOut, target->name) == 0) return pixel;
         }
     }
 
     void Tap() { player_.Tap(SomePlace()); }
+
+    void TapAPicture() { player_.Tap(SomePlace(Purpose::Drawing)); }
 
     void TapAgainAndAgain() {
         const Vec2 place = SomePlace();
