@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/minigames/puzzle/puzzle_ctrl.h"
+#include "interaction/hints/guide.h"
 #include "platform/scene/catalog.h"
 #include "support/game_test.h"
 
@@ -9,8 +10,9 @@ namespace {
 
 class PuzzleTest : public GameTest {
 protected:
-    /// The real scene, with `stored` as the saved building.
-    void Open(const std::string& stored = {}, const std::function<void(PuzzleCtrl&)>& change = {}) {
+    /// The real scene, with `stored` as the saved building, after `settle` seconds.
+    void Open(const std::string& stored = {}, const std::function<void(PuzzleCtrl&)>& change = {},
+              double settle = 1.5) {
         Prefs::SetText("Puzzle", stored);
         Scene::Replace("Puzzle", [&] {
             Catalog::Current().FindScene("Puzzle")->build();
@@ -18,7 +20,7 @@ protected:
             if (change) change(*puzzle);
         });
         arm = puzzle->operatingArmCtrl;
-        Run(1.5);
+        Run(settle);
     }
     static std::string Record(const std::string& key, Vec2 place, float size = 1) {
         return PuzzleItemData{key, {place, 0}, Vec3{0}, {size, size, 1}}.ToJson() + "|";
@@ -126,6 +128,21 @@ TEST_F(PuzzleTest, TheSixthPartBringsTheNextButtonWhichFinishesOnce) {
     EXPECT_EQ(TimesPlayed("成功通关"), 0);
     Run(3);
     EXPECT_EQ(TimesPlayed("成功通关"), 1);
+}
+
+TEST_F(PuzzleTest, TheHandShowsHowToBuildSoonAfterArrivingAndAfterEveryTouch) {
+    Open({}, {}, 0);
+    const Ref<SceneObject> hand = Guide::Instance()->hand;
+    const auto secondsUntilHand = [&] {
+        const double start = Time::Now();
+        while (!hand->IsActive() && Time::Now() - start < 10) Frame();
+        return Time::Now() - start;
+    };
+    EXPECT_LT(secondsUntilHand(), 1.5);
+    Run(1);
+    finger.Tap(Named("Plate"));
+    EXPECT_FALSE(hand->IsActive());
+    EXPECT_LT(secondsUntilHand(), 2.5);
 }
 
 TEST_F(PuzzleTest, DamagedRecordsAreSkippedAndTheRestIsKept) {

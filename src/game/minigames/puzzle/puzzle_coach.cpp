@@ -6,11 +6,18 @@
 namespace shop {
 namespace {
 
-constexpr double kPatience = 3;
+/// The palette has come in by then.
+constexpr double kFirstHintDelay = 1;
+/// As often as the hand shows the way for anything else to be dragged.
+constexpr double kPatience = 2;
 constexpr float kOpenLidAngle = 55;
 constexpr float kLidTime = 0.2f;
 
 }  // namespace
+
+void PuzzleCoach::OnStart() {
+    nextHintAt_ = Time::Now() + kFirstHintDelay;
+}
 
 void PuzzleCoach::OnFrame() {
     ShowWhatStands();
@@ -20,9 +27,9 @@ void PuzzleCoach::OnFrame() {
     }
 
     if (Input::PointerWentDown()) Guide::Instance()->End();
-    if (Input::PointerHeld()) quietSince_ = Time::Now();
-    if (Time::Now() - quietSince_ < kPatience) return;
-    quietSince_ = Time::Now();
+    if (Input::PointerHeld()) nextHintAt_ = Time::Now() + kPatience;
+    if (Time::Now() < nextHintAt_) return;
+    nextHintAt_ = Time::Now() + kPatience;
     Hint();
 }
 

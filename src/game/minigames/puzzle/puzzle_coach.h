@@ -13,13 +13,13 @@ public:
     Ref<SceneObject> putDownBtn;
 
 private:
-    void OnStart() override { quietSince_ = Time::Now(); }
+    void OnStart() override;
     void OnFrame() override;
 
     void ShowWhatStands();
     void Hint();
 
-    double quietSince_ = 0;
+    double nextHintAt_ = 0;
     std::size_t hintsGiven_ = 0;
     bool lidIsUp_ = false;
 };
