@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include "support/game_test.h"
 
 namespace shop {
@@ -6,9 +9,16 @@ namespace {
 class ContactSpy : public Extends<ContactSpy>, public ContactHandler {
 public:
     std::string heard;
+    Ref<ContactSpy> book;  ///< Also hears it, with the name of the hearer, to show the order among objects.
 
-    void OnContactBegin(Ref<Collider> other) override { heard += "+" + other->Object()->name; }
-    void OnContactEnd(Ref<Collider> other) override { heard += "-" + (other ? other->Object()->name : "?"); }
+    void OnContactBegin(Ref<Collider> other) override { Note("+" + other->Object()->name); }
+    void OnContactEnd(Ref<Collider> other) override { Note("-" + (other ? other->Object()->name : "?")); }
+
+private:
+    void Note(const std::string& what) {
+        heard += what;
+        if (book) book->heard += " " + Object()->name + what;
+    }
 };
 
 std::string Names(const Refs<Collider>& colliders) {
@@ -66,6 +76,46 @@ TEST_F(PhysicsTest, ATriggersContactsBeginAndEndOnceOnBothSides) {
     part->DestroyNow();
     Run(0.1);
     EXPECT_EQ(canSpy->heard, "+part-part+part-?");
+}
+
+TEST_F(PhysicsTest, ContactsEndThenBeginInTheOrderTheirCollidersBeganToRun) {
+    const Ref<ContactSpy> book = canvas.Child("book").Add<ContactSpy>();
+    std::map<std::string, Node> nodes;
+    for (const auto& [name, x] : {std::pair("x", -60), {"y", 0}, {"z", 60}, {"p", 1000}}) {
+        nodes.emplace(name, canvas.Child(name).At(x, 0));
+        nodes.at(name).Add<ContactSpy>()->book = book;
+    }
+    for (const char* name : {"z", "p", "x", "y"}) {
+        const Ref<BoxCollider> box = nodes.at(name).Add<BoxCollider>();
+        box->size = {50, 50};
+        box->isTrigger = std::string_view(name) != "p";
+    }
+    const Node p = nodes.at("p");
+    const std::pair<std::string_view, std::function<void()>> steps[] = {
+        {" z+p p+z p+x x+p p+y y+p",
+         [&] {
+             p->Get<BoxCollider>()->size = {300, 50};
+             p.At(0, 0);
+         }},
+        // Back at once, and still touching, but now it began to run last.
+        {"",
+         [&] {
+             p.Get<Collider>()->SetEnabled(false);
+             p.Get<Collider>()->SetEnabled(true);
+         }},
+        {" x-p p-x",
+         [&] {
+             nodes.at("x").Get<Collider>()->offset = {0, 100};
+         }},
+        {" y-p p-y", [&] { nodes.at("y").Get<Collider>()->isTrigger = false; }},
+        {" z-p p-z x+p p+x", [&] { p.At(-200, 100); }},
+        {" x-p p-x", [&] { p.Get<Collider>()->SetEnabled(false); }},
+    };
+    for (const auto& [heard, step] : steps) {
+        step();
+        Frame();
+        EXPECT_EQ(std::exchange(book->heard, ""), heard);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/physics/shape.h"
 #include "platform/scene/component.h"
 
 namespace shop {
@@ -11,6 +12,8 @@ namespace shop {
 /// One bit for each layer.
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
+
+struct RunningColliders;
 
 /// A flat shape that queries find while it is running. Its measures are in its object's own units.
 class Collider : public Extends<Collider> {
@@ -20,8 +23,21 @@ public:
     bool isTrigger = false;
 
 private:
+    friend struct RunningColliders;
+
+    /// How the last search for contacts found it.
+    struct Placement {
+        std::uint64_t order = 0;  ///< Later for a collider that began to run later; 0 while it does not run.
+        bool placed = false;      ///< Searched since it began to run.
+        bool moved = false;       ///< Since the search before, so that its contacts were looked for again.
+        Shape shape;
+        bool isTrigger = false;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
+
+    NotCopied<Placement> placement_;
 };
 
 class BoxCollider : public Extends<BoxCollider, Collider> {

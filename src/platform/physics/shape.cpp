@@ -3,6 +3,7 @@
 #include <box2d/b2_distance.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
@@ -45,6 +46,20 @@ Shape Shape::Of(const Collider& collider) {
     }
     for (Vec2& point : shape.points) point = world * Vec4{point + collider.offset, 0, 1};
     return shape;
+}
+
+Rect Shape::Bounds() const {
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    const Rect nothing{Vec2{kFar}, Vec2{-kFar}};
+    Rect bounds = nothing;
+    for (const Vec2& point : points) {
+        bounds.min = glm::min(bounds.min, point);
+        bounds.max = glm::max(bounds.max, point);
+    }
+    const Vec2 reach{radius + kTouching};
+    bounds = {bounds.min - reach, bounds.max + reach};
+    // Such a shape touches nothing.
+    return glm::any(glm::isnan(bounds.min)) || glm::any(glm::isnan(bounds.max)) ? nothing : bounds;
 }
 
 bool Shape::Touches(const Shape& other) const {

@@ -16,11 +16,16 @@ struct Shape {
 
     static Shape Of(const Collider& collider);
 
+    /// Holds every point that it touches.
+    Rect Bounds() const;
+
     bool Touches(const Shape& other) const;
     /// 0 when they overlap.
     float DistanceTo(const Shape& other) const;
     /// The share of the way along a line that touches this shape at which it first does.
     float EntryAlong(Vec2 from, Vec2 to) const;
+
+    bool operator==(const Shape&) const = default;
 };
 
 }  // namespace shop
