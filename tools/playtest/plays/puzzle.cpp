@@ -116,12 +116,66 @@ void Watch(Player& player) {
     Expect(loaded == Prefs::GetText("Puzzle"), "the parts are not those that were saved");
 }
 
+// A heap of parts, as a child makes who taps the palette again and again.
+
+constexpr int kHeap = 200;
+constexpr int kTappedOntoHeap = 10;
+constexpr char kHeapCase[] = "heap";
+constexpr const char* kKinds[] = {"Door", "Window", "Wall", "Arch", "Tower", "Clock", "Roof", "Spire"};
+
+/// All but the last few parts are saved, each a little off the middle; the rest are tapped onto them.
+void SaveAHeap() {
+    std::string text;
+    for (int part = 0; part < kHeap - kTappedOntoHeap; ++part) {
+        const Vec2 place{part * 37 % 41 - 20, part * 53 % 31 - 15};
+        text += PuzzleItemData{kKinds[part % std::size(kKinds)], {place, 0}}.ToJson() + "|";
+    }
+    Prefs::SetText("Puzzle", text);
+}
+
+/// Sends the last parts onto the saved heap, takes one from the top, carries it about and puts it back.
+void PlayOnTheHeap(Player& player) {
+    if (player.TryTap("NextBtn")) return;
+    if (!player.CanTouch(player.Find("DoorBtn"))) return;
+    if (player.Once("the heap")) {
+        player.Timed(Format("frame Puzzle, a heap of {} parts", kHeap), [&] {
+            player.Wait(3);  // While the palette comes in, a tap can slip into a pull.
+            for (int tap = 0; tap < kTappedOntoHeap; ++tap) {
+                player.TryTap(Format("{}Btn", kKinds[tap % std::size(kKinds)]));
+                player.Wait(0.1);
+            }
+            player.Wait(4);
+            Expect(std::ssize(Parts()) == kHeap, "the heap is not whole");
+            player.Shot("heap");
+            const Spot top(PuzzleCtrl::Instance()->factoryArea);
+            player.Down(top);
+            player.MoveTo(Spot(player.Find("Plate"), {300, 150}), 1);
+            player.MoveTo(top, 1);
+            player.Up();
+            player.Wait(0.5);
+            player.TryTap("PutDownBtn");
+            player.Wait(2);
+        });
+    }
+    player.TryTap("DoneBtn");
+    player.Wait(1.5);
+}
+
 bool HasLeft(Player& player) {
     return player.Visited().back() == "LevelMap";
 }
 
-const Registration kPuzzle(Play{
-    .scene = "Puzzle", .move = Build, .watch = Watch, .cases = {{.finished = HasLeft}}});
+bool InHeapCase(Player& player) {
+    return player.CurrentCase().label == kHeapCase;
+}
+
+const Registration kPuzzle(std::vector<Play>{
+    {.scene = "Puzzle", .move = Build, .watch = Watch, .cases = {{.finished = HasLeft}}},
+    {.scene = "Puzzle",
+     .when = InHeapCase,
+     .move = PlayOnTheHeap,
+     .cases = {{.label = kHeapCase, .prepare = SaveAHeap, .finished = HasLeft}}},
+});
 
 }  // namespace
 }  // namespace shop::playtest

@@ -1,6 +1,7 @@
 #include "game/minigames/puzzle/puzzle_ctrl.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "foundation/helpers/game_object_tools.h"
 #include "foundation/sound/my_play_sound.h"
@@ -147,14 +148,23 @@ void PuzzleCtrl::FinishCheck() {
 }
 
 void PuzzleCtrl::CheckAllItem() {
-    Refs<PuzzleItem> unreached = PartsBelow(Object());
+    // Breadth first from the plate. Every frame, so a part is found by its object rather than by a search.
+    const Refs<PuzzleItem> parts = PartsBelow(Object());
+    std::unordered_map<Handle, Ref<PuzzleItem>> unreached;
+    for (const Ref<PuzzleItem>& part : parts) unreached.emplace(part->Object().GetHandle(), part);
     Refs<PuzzleItem> reached;
-    CheckCollisionList(puzzleStartArea->collisionGOs, unreached, reached);
-    for (std::size_t next = 0; next < reached.size(); ++next) {
-        CheckCollisionList(reached[next]->collisionGOs, unreached, reached);
+    const auto reach = [&](const Refs<SceneObject>& touching) {
+        for (const Ref<SceneObject>& object : touching) {
+            if (auto found = unreached.extract(object.GetHandle())) reached.push_back(found.mapped());
+        }
+    };
+    reach(puzzleStartArea->collisionGOs);
+    for (std::size_t next = 0; next < reached.size() && !unreached.empty(); ++next) {
+        reach(reached[next]->collisionGOs);
     }
-    for (const Ref<PuzzleItem>& part : reached) part->ChangeDisplay(true);
-    for (const Ref<PuzzleItem>& part : unreached) part->ChangeDisplay(false);
+    for (const Ref<PuzzleItem>& part : parts) {
+        part->ChangeDisplay(!unreached.contains(part->Object().GetHandle()));
+    }
 }
 
 void PuzzleCtrl::CheckCollisionList(const Refs<SceneObject>& list, Refs<PuzzleItem>& allItems,
