@@ -4,6 +4,14 @@
 #include "game/day/supermarket_game_manager.h"
 
 namespace shop {
+namespace {
+
+bool IsDayAtStake() {
+    const auto day = SupermarketGameManager::Instance();
+    return day && day->IsDayAtStake();
+}
+
+}  // namespace
 
 void DayGuard::OnStart() {
     for (const Ref<BackBtnAction>& key : Scene::FindAll<BackBtnAction>()) {
@@ -12,14 +20,12 @@ void DayGuard::OnStart() {
 }
 
 void DayGuard::GoHome() {
-    const auto day = SupermarketGameManager::Instance();
-    if (!day || !day->IsDayAtStake()) return exits->ToStart();
+    if (!IsDayAtStake()) return exits->ToStart();
     Ask(toTitle);
 }
 
 void DayGuard::LeaveGame() {
-    const auto day = SupermarketGameManager::Instance();
-    if (!day || !day->IsDayAtStake()) return BackBtnAction::ShowExit();
+    if (!IsDayAtStake()) return BackBtnAction::ShowExit();
     Ask(outOfGame);
 }
 
