@@ -21,14 +21,22 @@ void ItemActionTrigger::OnFrame() {
     ForgetDestroyedTargets();
     const Vec2 point = checkPoint->Position();
     for (int index = 0; index < std::ssize(targetTrans); ++index) {
-        const float gap = glm::distance(point, Vec2{DropPoint(targetTrans[index])->Position()});
-        if (gap < distance * CoordinateConversion::UIDistance2World) {
-            Log::Info(Format("distance:{}", gap));
+        if (Reaches(point, targetTrans[index])) {
             Hit(index);
             return;
         }
         if (IsTriggerInOrder) return;
     }
+}
+
+bool ItemActionTrigger::Reaches(Vec2 point, Ref<SceneObject> target) const {
+    const float gap = glm::distance(point, Vec2{DropPoint(target)->Position()});
+    if (gap < distance * CoordinateConversion::UIDistance2World) {
+        Log::Info(Format("distance:{}", gap));
+        return true;
+    }
+    const Ref<DropAreas> areas = target->Get<DropAreas>();
+    return areas && areas->Covers(point);
 }
 
 // The target stays listed while the handlers run, so that one that refuses the item does not finish it.
@@ -99,6 +107,12 @@ void ItemActionTrigger::ContinueCtrl() {
 
 void ItemActionTrigger::AddPoint() {
     checkPoint = SceneObject::Create("CheckPoint", Object());
+}
+
+bool DropAreas::Covers(Vec2 point) const {
+    return std::ranges::any_of(areas, [point](const Ref<SceneObject>& area) {
+        return area && area->IsActive() && area->WorldRect().Contains(point);
+    });
 }
 
 }  // namespace shop

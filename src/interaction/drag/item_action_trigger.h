@@ -44,9 +44,20 @@ protected:
     virtual void UseUp(Ref<SceneObject> target);
 
 private:
+    bool Reaches(Vec2 point, Ref<SceneObject> target) const;
     void Hit(int index);
     void RemoveAt(std::size_t index);
     void ForgetDestroyedTargets();
+};
+
+/// More of the screen that counts as the target it sits on: an item brought over any active one of `areas`
+/// hits that target, as a piece dropped on a customer's basket counts as dropped on its row of the wish list.
+class DropAreas : public Extends<DropAreas> {
+public:
+    Refs<SceneObject> areas;
+
+    /// `point` is in world units.
+    bool Covers(Vec2 point) const;
 };
 
 /// A trigger whose targets can be hit again and again, so that its item never finishes.

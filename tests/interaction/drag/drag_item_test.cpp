@@ -146,6 +146,19 @@ TEST_F(DragItemTest, WhatCountsAsAHit) {
          [&](auto& trigger) { trigger.checkPoint = piece.Child("Tip").At(90, 0); },
          {-90, 0},
          1},
+        {"over more of the target",
+         [&](auto&) {
+             targets[1]->Add<DropAreas>()->areas = {canvas.Child("Basket").At(100, 200).Sized(120, 120)};
+         },
+         {-250, 250},
+         1},
+        {"over more of the target that is hidden",
+         [&](auto&) {
+             targets[1]->Add<DropAreas>()->areas = {
+                 canvas.Child("Basket").At(100, 200).Sized(120, 120).Inactive()};
+         },
+         {-250, 250},
+         -1},
         {"behind a destroyed target",
          [&](auto& trigger) {
              trigger.IsTriggerInOrder = true;

@@ -42,12 +42,31 @@ bool TryPress(Player& player, const std::string& button) {
     return player.TryTap(button);
 }
 
+/// As a small child would: the first goods go straight into the bag, and the bag onto the customer's face.
+bool HandOverAsAChild(Player& player, const ShouYinTaiGameManager& game) {
+    const Ref<SceneObject> bag = game.gouWuDai->Object();
+    if (bag->Get<DragItem>()->isActive) {
+        if (!IsAtRest(*bag->Get<DragItem>()) || !player.Once("the bag to the face")) return false;
+        DropAsAChildWould(player, bag, game.guKe->Find("Looks"), "customer", [bag] { return !bag; });
+        return true;
+    }
+    const Ref<DragItem> goods = game.shangPinDragItem;
+    if (!goods || !IsAtRest(*goods) || !player.CanTouch(goods->Object()) ||
+        !player.Once("goods into the bag"))
+        return false;
+    DropAsAChildWould(player, goods->Object(), bag, "bag",
+                      [goods, scanner = game.saoMiaoChu] { return goods->Object()->IsWithin(scanner); });
+    return true;
+}
+
 void Pay(Player& player) {
     if (TryPress(player, "OpenTill")) return;
     const Ref<ShouYinTaiGameManager> game = player.Find<ShouYinTaiGameManager>();
     if (!game->gouWuDai) {
         player.Wait(0.6);
         player.Shot("leaving");
+    } else if (HandOverAsAChild(player, *game)) {
+        return;
     } else if (game->gouWuDai->Object()->Get<DragItem>()->isActive) {
         TryCarry(player, "bag");
     } else {

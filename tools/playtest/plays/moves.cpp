@@ -26,6 +26,24 @@ void RubPastTheEnd(Player& player, Ref<DragWithFloatValue2> task, float radius, 
     player.Circle(task->triggerActivation, radius, kRubbingOn);
 }
 
+bool IsAtRest(const DragItem& item) {
+    return item.isActive && !item.isPickUp && !item.isInAction && !item.isBackHomeAniming;
+}
+
+void DropAsAChildWould(Player& player, Ref<SceneObject> item, const Spot& place, const std::string& placeName,
+                       const std::function<bool()>& taken) {
+    const std::optional<Spot> from = player.Reach(item);
+    if (!from) return;
+    const std::string itemName = item->name;
+    player.Shot(placeName);
+    // In one swift move, which passes over nothing on the way.
+    player.Down(*from);
+    player.JumpTo(place);
+    player.Wait(0.1);
+    player.Up();
+    if (!player.WaitFor(taken, 1)) throw Stuck(Format("{} dropped on {} is sent back", itemName, placeName));
+}
+
 bool LeaveByVictory(Player& player) {
     if (!player.Touchable("NextBtn")) return false;
     ShotAfter(player, "victory", 1.5);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "interaction/drag/drag_item.h"
 #include "interaction/rubbing/rub_task.h"
 #include "playtest/player.h"
 
@@ -20,6 +22,15 @@ bool TakeUp(Player& player, std::string_view path);
 /// With the task's tool in hand, rubs its area until it is nearly clean, takes the picture of `stage`, and
 /// rubs on well past the end, as a child does.
 void RubPastTheEnd(Player& player, Ref<DragWithFloatValue2> task, float radius, const std::string& stage);
+
+/// Armed, and neither carried, nor held by a target, nor on its way home.
+bool IsAtRest(const DragItem& item);
+
+/// Drops `item` on `place` with a swift move, where a small child would put it first, such as into the
+/// customer's basket, and throws `Stuck` unless `taken` holds within a second. Nothing when it is out of
+/// reach.
+void DropAsAChildWould(Player& player, Ref<SceneObject> item, const Spot& place, const std::string& placeName,
+                       const std::function<bool()>& taken);
 
 /// Once the victory panel is up, takes its picture and taps its button. Says whether it did.
 bool LeaveByVictory(Player& player);

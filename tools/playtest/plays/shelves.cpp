@@ -5,6 +5,7 @@
 #include "game/minigames/restocking/replenishment_game.h"
 #include "game/minigames/shopping/shopping_game.h"
 #include "playtest/player.h"
+#include "playtest/plays/moves.h"
 
 // Shopping and restocking. A shelf that is being cleaned is left to the plays of the cleaning games.
 
@@ -14,6 +15,26 @@ namespace {
 /// The child takes the free delivery and then leaves by the menu, not by the next button.
 constexpr char kVideoThenMenu[] = "video-then-menu";
 
+/// The first piece goes into the customer's basket and the second onto the customer, as a small child's do.
+bool PutInBasket(Player& player, const ShoppingGame& game, Ref<SceneObject> piece) {
+    if (!IsAtRest(*piece->Get<DragItem>())) return false;
+    const Ref<SceneObject> customer = game.guKeView->Object();
+    Ref<SceneObject> place = customer->Find("Looks");
+    std::string placeName = "customer";
+    if (player.Once("the basket")) {
+        for (const Ref<SceneObject>& basket : player.FindAll("Basket")) {
+            if (basket->IsWithin(customer)) place = basket;
+        }
+        placeName = "basket";
+    } else if (!player.Once("the customer")) {
+        return false;
+    }
+    const Ref<RequirementDisplayItem> row = game.RowOf(piece->name);
+    DropAsAChildWould(player, piece, place, placeName,
+                      [row, wanted = row->num] { return row->num < wanted; });
+    return true;
+}
+
 void Shop(Player& player) {
     const Ref<ShoppingGame> game = player.Find<ShoppingGame>();
     for (const Ref<ShoppingDragItem>& piece : game->shoppingDragItems) {
@@ -21,7 +42,7 @@ void Shop(Player& player) {
         if (!object->Get<DragItem>()->isActive || !game->ItemCheck(object->name)) continue;
         if (!player.CanTouch(object)) continue;
         player.Shot("wishes");
-        player.TryDrag(object, game->RowOf(object->name)->Object());
+        if (!PutInBasket(player, *game, object)) player.TryDrag(object, game->RowOf(object->name)->Object());
         player.Wait(0.6);
         player.Shot("bought");
         return;

@@ -11,12 +11,19 @@ namespace {
 constexpr char kScene[] = "称重";
 constexpr double kHintTime = 0.6;
 
-/// Carries whatever is armed and waiting to its target.
+/// Carries whatever is armed and waiting to its target. The first goods go straight into the bag, as a small
+/// child's do.
 bool CarryOn(Player& player) {
     for (const Ref<DragItem>& item : player.FindAll<DragItem>()) {
         const Refs<SceneObject> targets = item->targetTrans();
         if (!item->isActive || targets.empty() || !player.CanTouch(item->Object())) continue;
         ShotAfter(player, targets.front()->name, kHintTime);
+        const Ref<SceneObject> pan = targets.front();
+        if (item->Object()->Get<CommodityItemCtrl>() && IsAtRest(*item) && player.Once("into the bag")) {
+            DropAsAChildWould(player, item->Object(), player.Find("Weighing/Bag"), "bag",
+                              [goods = item->Object(), pan] { return goods->IsWithin(pan); });
+            return true;
+        }
         return player.TryDrag(item->Object(), targets.front());
     }
     return false;

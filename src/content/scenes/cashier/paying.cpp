@@ -91,6 +91,8 @@ void AddBag(ShouYinTaiGameManager& game, const Desk& desk) {
     game.scaleController1_2->zoomPos = {0, 88, 0};
 
     const Node paws = Node(game.guKe).Child("Paws").At(30, -50).Sized(260, 260);
+    // The bag can be given to any part of the customer.
+    paws.Add<DropAreas>()->areas = {game.guKe->Find("Looks")};
     game.gouWuDai = DropOnceInto(MakeDraggable(bag), paws);
     game.gouWuDai->fadeTime = 0.15f;
     bag.Add<DragItemGuide2>();
@@ -153,6 +155,8 @@ Node AddCheckout(Node canvas, const Desk& desk) {
     AddTillButton(game, desk);
     AddCustomer(game, desk);
     AddBag(game, desk);
+    // Goods that a child puts straight into the bag are scanned first.
+    game.saoMiaoChu->Add<DropAreas>()->areas = {game.gouWuDaiPos->Find("Bag")};
     game.lingQianGuiLeiGame = AddChangeSorting(holder);
     DuckBehindDrawer(game, desk.scanner);
     return holder;

@@ -104,11 +104,14 @@ Ref<ShoppingGame> AddShopping(const Shelf& shelf) {
     game->shoppingItemParent = shelf.furniture;
 
     const Node customer = root.Child("Customer").At(kSideX + 10, -170);
-    AddCustomerFigure(customer).looks.Scaled(1.05f);
+    const Node looks = AddCustomerFigure(customer).looks.Scaled(1.05f);
     game->guKeView = MakePopUp(customer, DisplayAnimType::MoveRight);
 
     const Node list = AddWishList(root, shelf, game);
     game->requirementView = MakePopUp(list);
+    // What a child drops into the basket, or anywhere on the customer, goes to its row of the list.
+    for (const Ref<RequirementDisplayItem>& row : game->requirementDisplayItems)
+        row->Object()->Add<DropAreas>()->areas = {looks};
     // Goods that have no row are refused by the first one, or lower down by the list itself.
     const Node refusal = list.Child("Refusal").At(-30, -70);
     game->gouWuLan = refusal.Add<ShoppingBasketCtrl>();

@@ -101,9 +101,12 @@ void AddWeighing(Node canvas, const Scale& scale, ChengZhongTotalManager& statio
 
     AddCustomer(layer);
     AddCrates(layer, *game);
-    game->gouWuDaiPos = AddPackingSpot(layer.Art("Bag", "weighing/bag_back").At(kBagAt));
+    const Node bag = layer.Art("Bag", "weighing/bag_back").At(kBagAt);
+    game->gouWuDaiPos = AddPackingSpot(bag);
     const Node pan = AddPan(layer, scale);
     layer.Art("BagFront", "weighing/bag_front").At(kBagAt);
+    // Goods that a child puts straight into the bag are weighed first.
+    pan.Add<DropAreas>()->areas = {bag};
     game->chengZhongChu = pan;
     game->dragItemPrefab = CounterGoodsTemplate(pan);
     game->coinSpendTotalTxt = scale.total;
