@@ -15,6 +15,9 @@ constexpr float kLongestCalm = 40;
 /// Going to the title drops the day. If every spell might, no evening would ever be reached.
 constexpr int kSpellsToOneThatMayLeave = 20;
 constexpr std::string_view kWaysOut[] = {"HomeBtn", "LeaveBtn", "QuitBtn", "Quit"};
+/// Where a small child puts whatever it has picked up: on a customer, or into a basket or a bag.
+constexpr std::string_view kWhereThingsGo[] = {"Looks", "Basket", "Bag"};
+constexpr int kDragsToOneOntoACustomer = 4;
 
 Vec2 PointIn(const Rect& rect, Random& chance) {
     return {chance.Float(rect.min.x, rect.max.x), chance.Float(rect.min.y, rect.max.y)};
@@ -87,9 +90,21 @@ private:
         player_.Wait(0.1);
     }
 
+    /// On a customer, a basket or a bag, when one is in view.
+    Vec2 WhereThingsGo() {
+        Refs<SceneObject> places;
+        for (const std::string_view name : kWhereThingsGo) {
+            for (const Ref<SceneObject>& place : Sight::FindAll(name)) {
+                if (Sight::Sees(place)) places.push_back(place);
+            }
+        }
+        if (places.empty()) return SomePlace();
+        return PointIn(Sight::ScreenRect(*places[chance_.Index(places.size())]), chance_);
+    }
+
     void BeginDrag() {
         const Vec2 from = SomePlace();
-        const Vec2 to = SomePlace();
+        const Vec2 to = chance_.Int(1, kDragsToOneOntoACustomer) == 1 ? WhereThingsGo() : SomePlace();
         const float share = std::min(chance_.Float(0.1f, 2), 1.0f);
         player_.Down(from);
         player_.MoveTo(glm::mix(from, to, share), chance_.Float(0.02f, 0.6f));
