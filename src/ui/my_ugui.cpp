@@ -118,9 +118,10 @@ void MyUGUI::AnchorMoveToWithDisplay(Ref<SceneObject> object, Vec2 offset, float
     SlideAndFade(object, offset, duration, 1);
 }
 
-Tween MyUGUI::PunchRotation(Ref<SceneObject> object) {
+Tween MyUGUI::PunchRotation(Ref<SceneObject> object, float degrees) {
     Tween::StopAll(object, StopAt::EndAndComplete);
-    return Tweens::PunchRotation(object, {0, 0, 50}, 1.5f, kVibrato, kElasticity).SetEasing(Easing::Linear);
+    return Tweens::PunchRotation(object, {0, 0, degrees}, 1.5f, kVibrato, kElasticity)
+        .SetEasing(Easing::Linear);
 }
 
 Tween MyUGUI::Spring(Ref<SceneObject> object, float scaleValue) {

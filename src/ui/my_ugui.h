@@ -39,8 +39,13 @@ public:
 
     // Turns and bounces. Each first ends the object's running tweens.
 
+    /// How far the wiggle turns either way: that of a thing touched in vain, and the gentler one of a place
+    /// that will not take what was brought to it.
+    static constexpr float kWiggle = 50;
+    static constexpr float kHeadShake = 10;
+
     /// The wiggle that says "wrong" or "try me".
-    static Tween PunchRotation(Ref<SceneObject> object);
+    static Tween PunchRotation(Ref<SceneObject> object, float degrees = kWiggle);
     /// The bounce that answers a tap.
     static Tween Spring(Ref<SceneObject> object, float scaleValue);
     /// Turns the whole way, however many turns `angle` makes. A zero angle changes nothing.

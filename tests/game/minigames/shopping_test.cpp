@@ -64,10 +64,16 @@ TEST_F(ShoppingTest, AWrongPieceIsSentBackEveryTime) {
                                        return !wishes.contains(piece->Object()->name);
                                    }))->Object();
     const Vec3 home = wrong->Position();
+    const Ref<SceneObject> row = game->requirementDisplayItems[0]->Object();
     for (int tries = 1; tries <= 2; ++tries) {
-        finger.Drag(wrong, game->requirementDisplayItems[0]->Object());
-        Run(1);
+        finger.Drag(wrong, row);
+        float widestTurn = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Frame();
+            widestTurn = std::max(widestTurn, std::abs(AngleBetween(0, row->LocalAngles().z)));
+        }
         EXPECT_EQ(TimesPlayed("错误音"), tries);
+        EXPECT_GT(widestTurn, 2) << "the row shakes its head";
         EXPECT_TRUE(Near(wrong->Position(), home));
     }
     EXPECT_EQ(game->ShoppingListDic, wishes);

@@ -111,6 +111,14 @@ void ShoppingBasketCtrl::Accept(Ref<SceneObject> piece) {
 
 void ShoppingBasketCtrl::Refuse(Ref<SceneObject> piece) {
     MyPlaySound::Play("错误音", 0);
+    // Without a slot, this stands for the whole list, every row of which shakes its head.
+    if (slot) {
+        MyUGUI::PunchRotation(Object(), MyUGUI::kHeadShake);
+    } else {
+        for (const Ref<RequirementDisplayItem>& row : shoppingGame->requirementDisplayItems) {
+            if (row->Object()->IsActive()) MyUGUI::PunchRotation(row->Object(), MyUGUI::kHeadShake);
+        }
+    }
     piece->GetOrAdd<AlphaGroup>()->blocksTouches = true;
     const Ref<DragItem> item = piece->Get<DragItem>();
     if (!item) return;
