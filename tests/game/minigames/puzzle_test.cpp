@@ -152,6 +152,39 @@ TEST_F(PuzzleTest, DamagedRecordsAreSkippedAndTheRestIsKept) {
     EXPECT_EQ(Parts()[0]->Save() + "|", Record("Wall", {50, 0}, 1.25f));
 }
 
+TEST_F(PuzzleTest, OfAStoredBuildingTooLargeToHoldTheFirstPartsAreLoadedAndTheRestIsLeftAlone) {
+    std::string stored = "[1]|";
+    std::string held;
+    for (int index = 0; index < 3000; ++index) {
+        const std::string record = Record("Wall", {index % 20 * 60, index / 20 * 40});
+        stored += record;
+        if (index < PuzzleCtrl::kMostParts) held += record;
+    }
+    Prefs::SetInt("Coin", 7);
+    Open(stored);
+    std::string loaded;
+    for (const Ref<PuzzleItem>& part : Parts()) loaded += part->Save() + "|";
+    EXPECT_EQ(loaded, held);
+    EXPECT_EQ(TimesLogged(Format("left out {} stored puzzle parts", 3000 - PuzzleCtrl::kMostParts)), 1);
+    EXPECT_EQ(Prefs::GetText("Puzzle"), stored);
+    EXPECT_EQ(Prefs::GetInt("Coin"), 7);
+}
+
+TEST_F(PuzzleTest, AFullBuildingTakesNoMorePartsAndOffersTheNextButton) {
+    std::string stored;
+    for (int index = 0; index < PuzzleCtrl::kMostParts; ++index)
+        stored += Record("Window", {0, index % 5 * 10});
+    Open(stored);
+    Pull("DoorBtn", At({0, 100}));
+    EXPECT_FALSE(arm->isActive);
+    Tap("WallBtn");
+    Run(1);
+    EXPECT_EQ(Parts().size(), std::size_t{PuzzleCtrl::kMostParts});
+    EXPECT_EQ(TimesPlayed("错误音"), 2);
+    EXPECT_TRUE(puzzle->nextBtnIsShow);
+    EXPECT_EQ(TimesLogged("left out"), 0);
+}
+
 TEST_F(PuzzleTest, LoadingCanBeSwitchedOffOrGiveFixedPictures) {
     const std::string stored = Record("Door", {0, 0});
     Open(stored, [](PuzzleCtrl& settings) { settings.saveKey.clear(); });

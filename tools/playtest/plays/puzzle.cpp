@@ -116,9 +116,9 @@ void Watch(Player& player) {
     Expect(loaded == Prefs::GetText("Puzzle"), "the parts are not those that were saved");
 }
 
-// A heap of parts, as a child makes who taps the palette again and again.
+// A heap of parts, as a child makes who taps the palette again and again, until it is full.
 
-constexpr int kHeap = 200;
+constexpr int kHeap = PuzzleCtrl::kMostParts;
 constexpr int kTappedOntoHeap = 10;
 constexpr char kHeapCase[] = "heap";
 constexpr const char* kKinds[] = {"Door", "Window", "Wall", "Arch", "Tower", "Clock", "Roof", "Spire"};
@@ -133,19 +133,20 @@ void SaveAHeap() {
     Prefs::SetText("Puzzle", text);
 }
 
-/// Sends the last parts onto the saved heap, takes one from the top, carries it about and puts it back.
+/// Sends the last parts onto the saved heap, and one too many, then takes one from the top, carries it
+/// about and puts it back.
 void PlayOnTheHeap(Player& player) {
     if (player.TryTap("NextBtn")) return;
     if (!player.CanTouch(player.Find("DoorBtn"))) return;
     if (player.Once("the heap")) {
         player.Timed(Format("frame Puzzle, a heap of {} parts", kHeap), [&] {
             player.Wait(3);  // While the palette comes in, a tap can slip into a pull.
-            for (int tap = 0; tap < kTappedOntoHeap; ++tap) {
+            for (int tap = 0; tap <= kTappedOntoHeap; ++tap) {
                 player.TryTap(Format("{}Btn", kKinds[tap % std::size(kKinds)]));
                 player.Wait(0.1);
             }
             player.Wait(4);
-            Expect(std::ssize(Parts()) == kHeap, "the heap is not whole");
+            Expect(std::ssize(Parts()) == kHeap, "the heap is not whole, or took one too many");
             player.Shot("heap");
             const Spot top(PuzzleCtrl::Instance()->factoryArea);
             player.Down(top);

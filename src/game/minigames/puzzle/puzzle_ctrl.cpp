@@ -9,6 +9,7 @@
 #include "interaction/probes/trigger_activation.h"
 #include "platform/core/text_tools.h"
 #include "platform/ui/scroll_view.h"
+#include "ui/my_ugui.h"
 #include "ui/panels/view_item_display.h"
 
 namespace shop {
@@ -18,6 +19,7 @@ constexpr char kStoreKey[] = "Puzzle";
 constexpr char kRecordEnd[] = "|";
 constexpr float kFinishDelay = 1.2f;
 constexpr float kFlightTime = 0.5f;
+constexpr float kRefusalBounce = 0.2f;
 
 Refs<PuzzleItem> PartsBelow(Ref<SceneObject> parent) {
     Refs<PuzzleItem> parts = parent->GetAllInChildren<PuzzleItem>();
@@ -75,9 +77,18 @@ void PuzzleCtrl::Save() {
 bool PuzzleCtrl::Load() {
     const std::string text = Prefs::GetText(kStoreKey);
     if (saveKey.empty() || text.empty()) return false;
-    for (const std::string& record : Split(text, kRecordEnd)) {
-        const Ref<PuzzleItem> part = PuzzleItem::Load(record, factoryArea);
-        if (part && !PuzzleItemEditor) MakeFixedPicture(part->Object());
+    const std::vector<std::string> records = Split(text, kRecordEnd);
+    int loaded = 0;
+    auto record = records.begin();
+    for (; record != records.end() && loaded < kMostParts; ++record) {
+        const Ref<PuzzleItem> part = PuzzleItem::Load(*record, factoryArea);
+        if (!part) continue;
+        ++loaded;
+        if (!PuzzleItemEditor) MakeFixedPicture(part->Object());
+    }
+    if (record != records.end()) {
+        Log::Warning(Format("left out {} stored puzzle parts after the first {}, which fill the building",
+                            records.end() - record, kMostParts));
     }
     return true;
 }
@@ -119,6 +130,13 @@ void PuzzleCtrl::TakeOverFrom(Ref<SceneObject> copy) {
     const Ref<PuzzleItem> part = pickUpGO->Get<PuzzleItem>();
     part->ChangeDisplay(held->isFirm);
     part->scaleValue = held->scaleValue;
+}
+
+bool PuzzleCtrl::IsFull() const {
+    // The part on the arm is hidden, but counts.
+    Refs<PuzzleItem> parts = factoryArea->GetAllInChildren<PuzzleItem>(Inactive::Include);
+    return std::ranges::count_if(parts, [](Ref<PuzzleItem> part) { return !part->IsDeleted(); }) >=
+           kMostParts;
 }
 
 Refs<PuzzleItem> PuzzleCtrl::CountedParts() const {
@@ -197,6 +215,16 @@ void PuzzleItemCreater::OnFrame() {
     if (pausedList_ && !Input::PointerHeld()) std::exchange(pausedList_, nullptr)->SetEnabled(true);
 }
 
+bool PuzzleItemCreater::RefuseWhenFull() {
+    if (!PuzzleCtrl::Instance()->IsFull()) return false;
+    // Whatever she taps now, the way on is the next button.
+    MyPlaySound::Play("错误音", 0);
+    MyUGUI::Spring(Object(), kRefusalBounce);
+    PuzzleCtrl::Instance()->PutDownHeldPart();
+    PuzzleCtrl::Instance()->FinishCheck();
+    return true;
+}
+
 Ref<PuzzleItem> PuzzleItemCreater::CreatePart(bool firm) {
     MyPlaySound::Play("click_btn", 0);
     PuzzleCtrl::Instance()->PutDownHeldPart();
@@ -210,12 +238,14 @@ Ref<PuzzleItem> PuzzleItemCreater::CreatePart(bool firm) {
 }
 
 void PuzzleItemCreater::CreateEntiry() {
+    if (RefuseWhenFull()) return;
     PuzzleCtrl::Instance()->OperateStart(CreatePart(false));
     pausedList_ = Object()->GetInParents<ScrollView>();
     if (pausedList_) pausedList_->SetEnabled(false);
 }
 
 void PuzzleItemCreater::CreateEntityAtCenter() {
+    if (RefuseWhenFull()) return;
     MyPlaySound::Play("小升级", 0);
     const Ref<SceneObject> part = CreatePart(true)->Object();
     part->Get<AlphaGroup>()->blocksTouches = false;

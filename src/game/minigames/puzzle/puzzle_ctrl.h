@@ -15,6 +15,9 @@ class PuzzleCtrl : public Extends<PuzzleCtrl> {
 public:
     static Ref<PuzzleCtrl>& Instance() { return Registered<PuzzleCtrl>(); }
 
+    /// A building holds no more parts, so that a frame stays short even when all of them lie in one heap.
+    static constexpr int kMostParts = 200;
+
     Ref<PuzzleStartArea> puzzleStartArea;
     Ref<OperatingArmCtrl> operatingArmCtrl;
     Ref<SceneObject> factoryArea;  ///< The parent of every placed part.
@@ -33,7 +36,7 @@ public:
     void Play();
     void NextBtnClick();
     void Save();
-    /// True when a building was stored.
+    /// True when a building was stored. Of a stored building too large to hold, the first parts are loaded.
     bool Load();
     void FinishEvent() { finishMessage.SendMessage(); }
 
@@ -45,6 +48,8 @@ public:
     void DestoryItem();
     void DestoryPickUpItem();
     void FinishCheck();
+    /// It holds `kMostParts`.
+    bool IsFull() const;
 
     /// Makes firm the parts that are joined to the start area, and all others loose.
     void CheckAllItem();
@@ -76,6 +81,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    /// A full building takes no more parts. Says whether it was.
+    bool RefuseWhenFull();
     Ref<PuzzleItem> CreatePart(bool firm);
 
     Ref<ScrollView> pausedList_;
