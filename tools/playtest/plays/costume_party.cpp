@@ -12,6 +12,7 @@ constexpr double kSettleTime = 1.2;
 /// Enough for a painting's check to have come.
 constexpr double kCheckTime = 0.5;
 constexpr double kQuickStroke = 0.08;
+constexpr double kQuickStrokeFrames = 5;
 
 /// Swipes until the item's cell is wholly in view, and taps it.
 void Choose(Player& player, Ref<RecyclingGrid> grid, int index) {
@@ -70,12 +71,13 @@ void Paint(Player& player) {
         const float height = 10 - 40 * (row % 3);
         TakeUp(player, "Brush");
         player.MoveTo({face, {-side, height}}, 0.3);
-        // The row in one quick stroke, just after the painting has looked at itself.
+        // The row in one quick stroke, just after the painting has looked at itself. At a low frame rate it
+        // takes a few frames more, or the brush would leave gaps.
         const Ref<ImageChange> painting = Unfinished();
         if (!painting) break;
         const double checkedAt = painting->lastCheckTime;
         player.WaitFor([&] { return !painting || painting->lastCheckTime != checkedAt; }, kCheckTime);
-        player.MoveTo({face, {side, height}}, kQuickStroke);
+        player.MoveTo({face, {side, height}}, std::max(kQuickStroke, kQuickStrokeFrames * Time::RealDelta()));
         if (row == 1) player.Shot("painting");
         player.Up();
         ExpectFinishedOnceDone(player);
