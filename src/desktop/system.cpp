@@ -1,10 +1,15 @@
 #include "desktop/system.h"
 
-#include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -39,12 +44,45 @@ bool IsOpenableLink(std::string_view link) {
            std::ranges::none_of(link, [](unsigned char letter) { return letter < ' '; });
 }
 
-void OpenLink(const std::string& link) {
+namespace {
+
+/// The opener fails when no program on this computer takes such a link, as is usual for a store's.
+bool RunOpener(std::string link) {
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    // It names every browser that it looks for and does not find, and a browser for the terminal must not
+    // take the game's.
+    posix_spawn_file_actions_addopen(&quiet, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+    std::string program = "xdg-open";
+    const std::array arguments{program.data(), link.data(), static_cast<char*>(nullptr)};
+    pid_t opener = 0;
+    const int failure = posix_spawnp(&opener, program.c_str(), &quiet, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failure != 0) return false;
+    int status = 0;
+    while (waitpid(opener, &status, 0) < 0) {
+        if (errno != EINTR) return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+std::future<bool> OpenLink(const std::string& link) {
+    std::promise<bool> answer;
+    std::future<bool> opened = answer.get_future();
     if (!IsOpenableLink(link)) {
         Log::Warning(Format("{:?} is not a link that can be opened", link));
-    } else if (SDL_OpenURL(link.c_str()) != 0) {
-        Log::Warning(Format("cannot open {:?}: {}", link, SDL_GetError()));
+        answer.set_value(false);
+    } else {
+        // On a thread of its own, since the opener may wait for the browser that it starts to be closed.
+        std::thread([link, answer = std::move(answer)]() mutable {
+            answer.set_value(RunOpener(link));
+        }).detach();
     }
+    return opened;
 }
 
 }  // namespace shop::desktop

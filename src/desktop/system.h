@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@ std::string LanguageOfLocale(std::string_view locale);
 /// Whether `link` is a web, mail, store or file address. Anything else could be taken for an option by the
 /// program that opens it.
 bool IsOpenableLink(std::string_view link);
-/// Hands the link to the user's browser. No shell sees it.
-void OpenLink(const std::string& link);
+/// Hands the link to the desktop's opener, which finds the user's browser, and answers whether it could. No
+/// shell sees it.
+std::future<bool> OpenLink(const std::string& link);
 
 }  // namespace shop::desktop

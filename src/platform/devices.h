@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,9 @@ struct Devices {
     std::shared_ptr<HttpClient> http;
     std::shared_ptr<PrefsStore> prefs;
     std::shared_ptr<NativeAdPlugin> adPlugin;  ///< May be null.
-    /// Opens a link in the user's browser or store.
-    std::function<void(const std::string&)> openLink;
+    /// Opens a link in the user's browser or store. The answer, which can take a moment, is whether this
+    /// computer could.
+    std::function<std::future<bool>(const std::string&)> openLink;
 
     std::filesystem::path assetFolder;
     std::filesystem::path dataFolder;

@@ -272,6 +272,7 @@ TEST(LineBreaks, FollowTheRulesOfBothLanguages) {
         {"a\n\nb", {"a", "", "b"}},
         {"we buy ripe pears", {"we buy", "ripe", "pears"}},
         {"watermelons", {"watermelo", "ns"}},
+        {"/a/bc//de.html", {"/a/bc//", "de.html"}},
         {"欢迎来到超市", {"欢迎来", "到超市"}},
         {"你好吗，朋友", {"你好", "吗，", "朋友"}},
         {"请你来做。", {"请你", "来做。"}},

@@ -1,10 +1,14 @@
 #include <algorithm>
 
+#include "content/adverts/card_ad_plugin.h"
+#include "content/content.h"
 #include "platform/storage/files.h"
 #include "services/adverts/my_ad_manager.h"
+#include "services/store/link_notice.h"
 #include "services/store/privacy_policy.h"
 #include "services/store/store_buttons.h"
 #include "support/game_test.h"
+#include "ui/panels/view_item_display.h"
 
 namespace shop {
 namespace {
@@ -103,6 +107,40 @@ TEST_F(StoreTest, MoreGamesSearchesForThePublisher) {
     finger.Tap(button);
     EXPECT_EQ(openedLinks, (Texts{"market://search?q=pub%3AOrvel Moor&c=apps",
                                   "market://search?q=pub%3ATarnwick&c=apps"}));
+}
+
+TEST_F(StoreTest, AGrownUpIsToldOfALinkThatCannotBeOpenedAndWhereAPageIs) {
+    Devices::Current().adPlugin = std::make_shared<content::CardAdPlugin>(false);
+    content::OpenFirstScene();
+    Run(3);
+    const Ref<LinkNotice> notice = Scene::Find<LinkNotice>();
+    const auto tap = [&](std::string_view name) {
+        finger.Tap(Scene::FindObject(name));
+        Run(1);
+    };
+    const auto says = [&](bool page) {
+        return notice->view->isShowing() && notice->pageWords->IsActive() == page &&
+               notice->linkWords->IsActive() != page;
+    };
+    tap("Policy");
+    EXPECT_FALSE(notice->view->isShowing());
+
+    linksOpen = false;
+    tap("Policy");
+    EXPECT_TRUE(says(true));
+    const std::filesystem::path page = Devices::Current().assetFolder / "privacy" / "policy.html";
+    EXPECT_EQ(notice->pagePlace->text, page.string());
+    EXPECT_EQ(openedLinks.back(), Files::LinkTo(page));
+    tap("Ok");
+    EXPECT_FALSE(notice->view->isShowing());
+
+    for (const char* button : {"Agree", "LanguageButton", "MoreGames"}) tap(button);
+    EXPECT_TRUE(says(false));
+    tap("Ok");
+    NativeAdPlugin::Current().ShowNewGame("file:///etc/passwd");
+    Run(1);
+    EXPECT_TRUE(says(false));
+    EXPECT_EQ(std::ranges::count(openedLinks, "file:///etc/passwd"), 0);
 }
 
 }  // namespace

@@ -28,7 +28,12 @@ void GameTest::Restart() {
     setup.devices.microphones = std::make_shared<Microphones>();
     setup.devices.prefs = store;
     setup.devices.adPlugin = adPlugin;
-    setup.devices.openLink = [this](const std::string& link) { openedLinks.push_back(link); };
+    setup.devices.openLink = [this](const std::string& link) {
+        openedLinks.push_back(link);
+        std::promise<bool> answer;
+        answer.set_value(linksOpen);
+        return answer.get_future();
+    };
     setup.devices.assetFolder = SHOP_SOURCE_ASSETS;
     setup.devices.dataFolder = folder_;
     setup.devices.cacheFolder = folder_;

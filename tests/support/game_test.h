@@ -42,6 +42,7 @@ protected:
     std::shared_ptr<FakePrefsStore> store = std::make_shared<FakePrefsStore>();
     std::shared_ptr<FakeAdPlugin> adPlugin = std::make_shared<FakeAdPlugin>();
     std::vector<std::string> openedLinks;
+    bool linksOpen = true;  ///< Whether this computer can open them.
     Finger finger{[this] { Frame(); }};
     Node canvas;
     double frameTime = 1.0 / 60;

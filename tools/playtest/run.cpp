@@ -102,7 +102,13 @@ void Run::Launch() {
     devices.speaker = std::make_shared<Listener>(sounds);
     devices.microphones = std::make_shared<Microphones>();
     devices.adPlugin = std::make_shared<content::CardAdPlugin>(settings_.options.placeholderAdverts);
-    devices.openLink = [](const std::string& link) { Log::Info(Format("would open {}", link)); };
+    // As on a computer without a browser, where no link opens.
+    devices.openLink = [](const std::string& link) {
+        Log::Info(Format("would open {}", link));
+        std::promise<bool> answer;
+        answer.set_value(false);
+        return answer.get_future();
+    };
     if (!settings_.language.empty()) devices.systemLanguage = settings_.language;
     setup.log.write = [this, print = setup.log.write](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error) errors.emplace_back(message);

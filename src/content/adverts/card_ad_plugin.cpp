@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/devices.h"
+#include "services/store/link_notice.h"
 
 namespace shop::content {
 namespace {
@@ -69,10 +69,11 @@ void CardAdPlugin::IsRewardVideoReady() {
 void CardAdPlugin::ShowNewGame(const std::string& link) {
     static constexpr std::array kSchemes{"http://", "https://", "market://"};
     if (std::ranges::any_of(kSchemes, [&](const char* scheme) { return link.starts_with(scheme); })) {
-        Devices::Current().openLink(link);
+        LinkNotice::Open(link);
     } else {
         // Escaped, since it comes from the web and a terminal obeys control characters.
         Log::Warning(Format("{:?} is not a web or store link", link));
+        LinkNotice::Instance()->Say();
     }
 }
 

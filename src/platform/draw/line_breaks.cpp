@@ -16,7 +16,9 @@ bool IsClosingMark(char32_t character) {
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (after == ' ' || IsClosingMark(after)) return false;
     if (kOpeningMarks.find(before) != kOpeningMarks.npos) return false;
-    return before == ' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
+    // A path or an address breaks after a slash.
+    return before == ' ' || (before == '/' && after != '/') || before >= kFirstIdeographic ||
+           after >= kFirstIdeographic;
 }
 
 std::string_view WithoutEndSpaces(std::string_view line) {

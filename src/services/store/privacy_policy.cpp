@@ -5,18 +5,21 @@
 #include "platform/app.h"
 #include "platform/storage/files.h"
 #include "services/adverts/my_ad_manager.h"
+#include "services/store/link_notice.h"
 
 namespace shop {
 namespace {
 
-std::string LinkToPage(const std::string& page) {
-    return Files::LinkTo(Devices::Current().assetFolder / "privacy" / (page + ".html"));
+void OpenPage(const std::string& page) {
+    const std::filesystem::path file = Devices::Current().assetFolder / "privacy" / (page + ".html");
+    LinkNotice::Open(Files::LinkTo(file), file.string());
 }
 
 void OpenPublisherPage() {
     static constexpr std::array kPages{"tarnwick", "orvelmoor", "brindlefox"};
     const auto account = static_cast<std::size_t>(MyADManager::Company());
-    Devices::Current().openLink(account < kPages.size() ? LinkToPage(kPages[account]) : "");
+    if (account < kPages.size()) return OpenPage(kPages[account]);
+    LinkNotice::Open("");
 }
 
 }  // namespace
@@ -28,7 +31,7 @@ void PrivacyPolicyView::OnCreate() {
 void PrivacyPolicyView::OnStart() {
     comitBtn->onClick.Add({this, &PrivacyPolicyView::Accept});
     cancelBtn->onClick.Add({this, [] { App::Quit(); }});
-    linkBtn->onClick.Add({this, [] { Devices::Current().openLink(LinkToPage("policy")); }});
+    linkBtn->onClick.Add({this, [] { OpenPage("policy"); }});
     if (Prefs::HasInt(PrivacyConsentKey) || !isUsePrivacyPolicy) Next();
 }
 

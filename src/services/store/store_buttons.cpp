@@ -6,8 +6,8 @@
 #include "foundation/my_pennock.h"
 #include "foundation/sound/my_play_sound.h"
 #include "platform/ads/native_ad_plugin.h"
-#include "platform/devices.h"
 #include "services/adverts/my_ad_manager.h"
+#include "services/store/link_notice.h"
 #include "ui/my_ugui.h"
 
 namespace shop {
@@ -93,7 +93,7 @@ void LikeBtn2::OnStart() {
 void MoreGameBtn::Click() {
     const std::string link = "market://search?q=pub%3A" + StoreName(MyADManager::Company()) + "&c=apps";
     Log::Info(link);
-    Devices::Current().openLink(link);
+    LinkNotice::Open(link);
 }
 
 void MoreGameBtn::OnStart() {

@@ -1,4 +1,8 @@
+#include <filesystem>
+
 #include "playtest/player.h"
+#include "services/store/link_notice.h"
+#include "ui/panels/view_item_display.h"
 
 namespace shop::playtest {
 namespace {
@@ -39,6 +43,36 @@ void TrySideButtons(Player& player) {
     TapOn(player, "bear/Figure");
 }
 
+bool IsNoticeOpen(Player& player) {
+    const Ref<LinkNotice> notice = player.Find<LinkNotice>();
+    return notice && notice->view->isShowing();
+}
+
+void ReadTheNotice(Player& player) {
+    player.Wait(0.6);
+    player.Shot("link-notice");
+    TapOn(player, "LinkNotice/Card/Ok");
+    const Ref<SceneObject> notice = player.Find<LinkNotice>()->Object();
+    player.WaitUntil("the note to go", [&] { return Sight::AlphaOf(notice) == 0; });
+}
+
+/// A playtest opens no link, as a computer without a browser, or any computer with a store's link.
+void TryLink(Player& player, std::string_view button, bool toAPage) {
+    TapOn(player, button);
+    Expect(IsNoticeOpen(player), "a note that the link could not be opened");
+    const Ref<LinkNotice> notice = player.Find<LinkNotice>();
+    Expect(notice->pageWords->IsActive() == toAPage, toAPage ? "the page's place" : "no place for a link");
+    if (toAPage) Expect(std::filesystem::exists(notice->pagePlace->text), "the page where it is said to be");
+    ReadTheNotice(player);
+}
+
+void TryLinks(Player& player) {
+    TapOn(player, "LanguageButton");
+    TryLink(player, "Card/Privacy", true);
+    TryLink(player, "Card/MoreGames", false);
+    TapOn(player, "LanguagePanel/Card/Close");
+}
+
 void LeaveByBackKey(Player& player) {
     player.Press(Key::Back);
     player.Wait(0.5);
@@ -59,6 +93,7 @@ void Move(Player& player) {
     if (player.Touchable("Agree")) {
         Expect(!Prefs::HasInt("Privacy consent"), "to be asked for consent only once");
         player.Shot("consent");
+        if (errand == "links" && player.Once("policy")) TryLink(player, "Consent/Policy", true);
         player.TryTap(errand == "decline" ? "Decline" : "Agree");
         return;
     }
@@ -68,6 +103,7 @@ void Move(Player& player) {
         if (errand == "language") ChangeLanguage(player);
         if (errand == "later") TrySideButtons(player);
         if (errand == "quit") LeaveByBackKey(player);
+        if (errand == "links") TryLinks(player);
     }
     player.TryTap("StartButton");
 }
@@ -83,13 +119,18 @@ bool HasQuit(Player& player) {
 
 const PrefValues kConsented{{"Privacy consent", 1}};
 
-const Registration kTitle(Play{.scene = "Start",
-                               .move = Move,
-                               .cases = {{.label = "first", .finished = IsInHall},
-                                         {.label = "decline", .finished = HasQuit},
-                                         {.label = "language", .prefs = kConsented, .finished = IsInHall},
-                                         {.label = "later", .prefs = kConsented, .finished = IsInHall},
-                                         {.label = "quit", .prefs = kConsented, .finished = HasQuit}}});
+const Registration kTitle(std::vector<Play>{
+    // Having no scene, this comes before every scene's own play.
+    {.when = IsNoticeOpen, .move = ReadTheNotice, .cases = {}},
+    {.scene = "Start",
+     .move = Move,
+     .cases = {{.label = "first", .finished = IsInHall},
+               {.label = "links", .finished = IsInHall},
+               {.label = "decline", .finished = HasQuit},
+               {.label = "language", .prefs = kConsented, .finished = IsInHall},
+               {.label = "later", .prefs = kConsented, .finished = IsInHall},
+               {.label = "quit", .prefs = kConsented, .finished = HasQuit}}},
+});
 
 }  // namespace
 }  // namespace shop::playtest

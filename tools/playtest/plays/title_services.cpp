@@ -85,6 +85,12 @@ void LookAt(Player& player, const std::string& panel) {
         const auto game = player.Touchable<RecommendedGameDisplayItem>();
         if (!game || game->link.empty()) throw Stuck(panel + " shows no game");
         player.TryTap(game->Object());
+        // The game is not opened, since a playtest opens no link, and a note says so.
+        player.Wait(1);
+        player.Shot(panel + "-link");
+        if (!player.TryTap("LinkNotice/Card/Ok"))
+            throw Stuck("nothing said that the game could not be opened");
+        player.WaitUntil("the note to go", [] { return static_cast<bool>(OpenPanelsCloseButton()); });
     }
     if (panel == "GameList") {
         const auto list = player.Find("GameList/Card/List");

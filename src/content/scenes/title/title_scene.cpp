@@ -22,7 +22,7 @@ constexpr Vec2 kLetteringSize{690, 208};
 constexpr Vec2 kStartPlace{0, -192};
 
 // The scene's canvases, back to front. The hierarchy has them in the order in which they must start.
-enum CanvasOrder { kStreetOrder, kTitleOrder, kConsentOrder, kLanguageOrder };
+enum CanvasOrder { kStreetOrder, kTitleOrder, kConsentOrder, kLanguageOrder, kNoticeOrder };
 
 Ref<TitleDisplay> AddLettering(Node canvas) {
     const Node sign = canvas.Child("Sign").At(0, 246);
@@ -95,6 +95,7 @@ Node AddTitle() {
 
 void Build() {
     AddLanguagePanel(Node::RootCanvas("Language", kLanguageOrder));
+    AddLinkNotice(Node::RootCanvas("Notice", kNoticeOrder));
     const Ref<PrivacyPolicyView> gate = AddConsentGate(Node::RootCanvas("Gate", kConsentOrder));
     AddStreet(Node::RootCanvas("Backdrop", kStreetOrder));
     gate->StartGOArray = {AddTitle(), AddBackKey(BackActionType::ExitGame)};
