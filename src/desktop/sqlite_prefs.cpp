@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLoadPatienceMs = 500;
+constexpr std::string_view kTable = "prefs(key TEXT PRIMARY KEY, value)";
 
 class Failure : public std::runtime_error {
 public:
@@ -94,7 +95,8 @@ PrefValues ReadAll(sqlite3* database) {
     Statement check(database, "PRAGMA integrity_check(1)");
     if (!check.Step() || check.Text(0) != "ok") throw Failure(SQLITE_CORRUPT);
     PrefValues values;
-    for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();) {
+    // A key of another type would be read as text, and could stand in for the real one.
+    for (Statement rows(database, "SELECT key, value FROM prefs WHERE typeof(key) = 'text'"); rows.Step();) {
         if (std::optional<PrefValue> value = rows.Value(1)) values[rows.Text(0)] = std::move(*value);
     }
     return values;
@@ -119,6 +121,19 @@ PrefValues ReadWithoutLog(const fs::path& file) {
     std::string uri = "file:";
     for (const unsigned char byte : file.string()) uri += Format("%{:02x}", byte);
     return ReadAll(Open(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get());
+}
+
+/// The table that the game makes, and nothing else on it. A view, a trigger, an index, or a typed or strict
+/// table of that name could refuse what the game writes, which it would only find out on saving, again and
+/// again.
+bool IsOwnTable(sqlite3* database) {
+    Statement schema(
+        database,
+        "SELECT count(*) = 2 AND sum(type = 'table' AND sql = ?) = 1 AND "
+        "sum(name = 'sqlite_autoindex_prefs_1') = 1 FROM sqlite_master WHERE lower(tbl_name) = 'prefs'");
+    const std::string made = Format("CREATE TABLE {}", kTable);
+    schema.Bind(1, made);
+    return schema.Step() && schema.Text(0) == "1";
 }
 
 void Write(sqlite3* database, const std::string& key, const std::optional<PrefValue>& value) {
@@ -189,9 +204,9 @@ bool SqlitePrefs::ClaimFolder() {
 PrefValues SqlitePrefs::OpenForWriting() {
     Database database = Open(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // With a write-ahead log a commit is still all or nothing, but a frame does not wait for the disk.
-    Execute(database.get(),
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    Execute(database.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute(database.get(), Format("CREATE TABLE IF NOT EXISTS {}", kTable).c_str());
+    if (!IsOwnTable(database.get())) throw Failure(SQLITE_ERROR);
     PrefValues values = ReadAll(database.get());
     sqlite3_busy_timeout(database.get(), 0);
     database_ = std::move(database);

@@ -49,6 +49,18 @@ protected:
         sqlite3_close(database);
     }
 
+    /// How often a file that the game set aside holds the value "old".
+    static int CountOld(const fs::path& aside) {
+        sqlite3* database = nullptr;
+        sqlite3_stmt* count = nullptr;
+        sqlite3_open_v2(aside.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_prepare_v2(database, "SELECT count(*) FROM prefs WHERE key = 'old'", -1, &count, nullptr);
+        const int found = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : 0;
+        sqlite3_finalize(count);
+        sqlite3_close(database);
+        return found;
+    }
+
     RunStateStore state;
     TemporaryFolder temporary;
     fs::path folder = temporary.Path() / "new" / "folder";
@@ -59,26 +71,46 @@ protected:
 TEST_F(SqlitePrefsTest, KeepsValuesWithTheirTypesAndSkipsForeignOnes) {
     Save({{"gold", -5}, {"volume", 1.0f}, {"名'字", "12"}, {"empty", ""}, {"gone", 1}});
     Save({{"gone", std::nullopt}});
-    RunSql("INSERT INTO prefs VALUES('huge', 4294967297), ('blob', x'01'), ('null', NULL)");
+    RunSql(
+        "INSERT INTO prefs VALUES('huge', 4294967297), ('blob', x'01'), ('null', NULL), (x'676f6c64', 7), "
+        "(NULL, 8)");
     EXPECT_EQ(Stored(), (PrefValues{{"gold", -5}, {"volume", 1.0f}, {"名'字", "12"}, {"empty", ""}}));
     EXPECT_TRUE(warnings.empty());
 }
 
+// Some of these files can be read, but would refuse every change, or lose another value with each.
 TEST_F(SqlitePrefsTest, SetsEachDamagedFileAsideAndStartsAfresh) {
-    const std::function<void()> damages[] = {
-        [&] { std::ofstream(file) << std::string(5000, 'x'); },
-        [&] { fs::resize_file(file, 5000); },
-        [&] { RunSql("DROP TABLE prefs; CREATE TABLE prefs(other)"); },
+    struct Damage {
+        const char* what;
+        std::function<void()> make;
+        bool keepsOld = false;
     };
-    for (const auto& damage : damages) {
+    const auto sql = [&](const char* text) { return [this, text] { RunSql(text); }; };
+    const Damage damages[] = {
+        {"no database", [&] { std::ofstream(file) << std::string(5000, 'x'); }},
+        {"cut short", [&] { fs::resize_file(file, 5000); }},
+        {"other columns", sql("DROP TABLE prefs; CREATE TABLE prefs(other)")},
+        {"strict", sql("DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY, value BLOB) STRICT")},
+        {"typed", sql("DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(0))")},
+        {"view", sql("ALTER TABLE prefs RENAME TO kept; CREATE VIEW prefs AS SELECT * FROM kept"), true},
+        {"trigger", sql("CREATE TRIGGER no BEFORE INSERT ON PREFS BEGIN SELECT RAISE(ABORT, 'no'); END"),
+         true},
+        {"index", sql("CREATE UNIQUE INDEX once ON prefs(length(key))"), true},
+    };
+    const PrefValues values{{"new", 2}, {"newer", 3}, {"name", "Ann"}, {"volume", 0.5f}};
+    std::size_t damaged = 0;
+    for (const Damage& damage : damages) {
         Save({{"old", 1}});
-        damage();
-        Save({{"new", 2}});
-        EXPECT_EQ(Stored(), (PrefValues{{"new", 2}}));
+        damage.make();
+        Save(PrefChanges(values.begin(), values.end()));
+        EXPECT_EQ(Stored(), values) << damage.what;
+        EXPECT_EQ(warnings.size(), ++damaged) << damage.what;
+        const fs::path aside =
+            folder / (damaged == 1 ? "prefs.db.damaged" : Format("prefs.db.damaged-{}", damaged));
+        EXPECT_EQ(CountOld(aside), damage.keepsOld ? 1 : 0) << damage.what;
+        fs::remove(file);
     }
-    EXPECT_EQ(warnings.size(), 3u);
     EXPECT_EQ(fs::file_size(folder / "prefs.db.damaged"), 5000u);
-    EXPECT_TRUE(fs::exists(folder / "prefs.db.damaged-3"));
 }
 
 TEST_F(SqlitePrefsTest, WarnsOnceAboutAFolderThatCannotBeMade) {
@@ -106,6 +138,7 @@ TEST_F(SqlitePrefsTest, AFolderThatCannotBeWrittenIsStillRead) {
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_EQ(Stored(), (PrefValues{{"gold", 10}}));
+    EXPECT_FALSE(fs::exists(folder / "prefs.db.damaged"));
 }
 
 TEST_F(SqlitePrefsTest, ADiskThatIsFullAtTheStartLosesNothing) {
@@ -119,6 +152,7 @@ TEST_F(SqlitePrefsTest, ADiskThatIsFullAtTheStartLosesNothing) {
     EXPECT_EQ(loaded, (PrefValues{{"gold", 10}}));
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_EQ(Stored(), (PrefValues{{"gold", 10}}));
+    EXPECT_FALSE(fs::exists(folder / "prefs.db.damaged"));
 }
 
 TEST_F(SqlitePrefsTest, WhatAFullDiskRefusedIsSavedWithTheNextChanges) {
