@@ -55,6 +55,21 @@ TEST_F(SavingTest, ShownItemsComeBackByPositionOrByName) {
     }
 }
 
+TEST_F(SavingTest, ALongListShowsEveryItemOfEachNameItHolds) {
+    const Node outfit = canvas.Child("Outfit");
+    for (const char* name : {"", "hat", "bow", "hat"}) outfit.Child(name).Inactive();
+    const auto record = outfit.Add<DisplaySL>();
+    record->keyName = "Outfit";
+    record->saveWithIndex = false;
+    record->displayParents = {outfit};
+    record->Init();
+    std::string text;
+    for (int i = 0; i < 100'000; ++i) text += Format("junk{}|", i);
+    record->SetSaveList(text + "||hat|");
+    record->Load();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(outfit->Child(i)->IsActiveSelf(), i % 2 == 1) << i;
+}
+
 TEST_F(SavingTest, PlacedObjectsComeBackInTheNextRun) {
     auto table = Table();
     for (const char* name : {"Lost", "碗"}) {

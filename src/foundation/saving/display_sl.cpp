@@ -1,8 +1,10 @@
 #include "foundation/saving/display_sl.h"
 
 #include <algorithm>
+#include <ranges>
+#include <string_view>
+#include <unordered_map>
 
-#include "platform/core/text_tools.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/canvas.h"
 
@@ -28,9 +30,21 @@ void DisplaySL::Init() {
 void DisplaySL::Load() {
     const std::string text = GetSaveList();
     if (text.empty()) return;
-    const std::vector<std::string> entries = Split(text, "|");
+    // Each part is looked up among the items, so that a list made long by a damaged or hand-made save is
+    // read through once, not once for each item.
+    std::vector<std::string> entries(displayItems.size());
+    std::unordered_map<std::string_view, std::vector<std::size_t>> itemsByEntry;
     for (std::size_t i = 0; i < displayItems.size(); ++i) {
-        if (displayItems[i]) displayItems[i]->SetActive(std::ranges::count(entries, EntryOf(i)) > 0);
+        if (displayItems[i]) itemsByEntry[entries[i] = EntryOf(i)].push_back(i);
+    }
+    std::vector<bool> shown(displayItems.size());
+    for (const auto part : std::views::split(text, '|')) {
+        const auto items = itemsByEntry.find(std::string_view(part.begin(), part.end()));
+        if (part.empty() || items == itemsByEntry.end()) continue;
+        for (const std::size_t i : items->second) shown[i] = true;
+    }
+    for (std::size_t i = 0; i < displayItems.size(); ++i) {
+        if (displayItems[i]) displayItems[i]->SetActive(shown[i]);
     }
 }
 
