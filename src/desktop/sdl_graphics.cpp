@@ -47,6 +47,15 @@ Bitmap SdlGraphics::Rasterise(std::string_view name, glm::ivec2 pixels) {
     return {pixels.x, pixels.y};
 }
 
+std::future<std::optional<Bitmap>> SdlGraphics::DecodeInBackground(std::string bytes, int longestSide) {
+    return std::async(std::launch::async, [bytes = std::move(bytes), longestSide] {
+        std::optional<Bitmap> bitmap = ImageFiles::Decode(bytes, longestSide);
+        // SDL keeps the text of the last error of each thread that met one, and frees it only when asked.
+        SDL_TLSCleanup();
+        return bitmap;
+    });
+}
+
 void SdlGraphics::ReleaseMemory() {
     malloc_trim(0);
 }

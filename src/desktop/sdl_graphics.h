@@ -45,6 +45,7 @@ public:
     std::optional<Bitmap> Decode(std::string_view bytes, int longestSide) override {
         return ImageFiles::Decode(bytes, longestSide);
     }
+    std::future<std::optional<Bitmap>> DecodeInBackground(std::string bytes, int longestSide) override;
 
 private:
     std::filesystem::path FileOf(std::string_view name) const;

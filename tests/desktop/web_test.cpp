@@ -87,6 +87,11 @@ protected:
                    [graphics = devices.graphics.get()](const Request& request, Response& response) {
                        response.body = graphics->EncodePng({std::stoi(request.matches[1]), 1});
                    });
+        // A picture whose data no longer matches its check sum.
+        server.Get("/damaged", [graphics = devices.graphics.get()](const Request&, Response& response) {
+            response.body = graphics->EncodePng({8, 8});
+            ++response.body[response.body.find("IDAT") + 6];
+        });
         server.Get("/redirect", [](const Request& request, Response& response) {
             response.set_redirect(request.get_param_value("to"));
         });
@@ -302,8 +307,9 @@ TEST_F(Web, AnIconThatIsNoSmallPictureOnTheWebLeavesTheNameAndLink) {
     EXPECT_EQ(devices.http->Begin({file})->WaitForReply().body, "");
     answer = Saying("no picture");
     const auto slot = ExitWithRecommendedGame::Instance()->displayItems[0];
-    for (const std::string& icon : {file, host + "/redirect?to=" + file, host + "/icon/5000",
-                                    host + "/missing", host + "/port/api/appList", std::string()}) {
+    for (const std::string& icon :
+         {file, host + "/redirect?to=" + file, host + "/icon/5000", host + "/damaged", host + "/missing",
+          host + "/port/api/appList", std::string()}) {
         slot->Fill({"Game", icon, "https://example.org"});
         EXPECT_FALSE(Soon([&] { return HasIcon(slot); }, 40)) << icon;
         EXPECT_EQ(slot->txt->text + slot->link, "Gamehttps://example.org");

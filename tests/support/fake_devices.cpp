@@ -100,6 +100,12 @@ std::optional<Bitmap> FakeGraphics::Decode(std::string_view bytes, int longestSi
     return bitmap;
 }
 
+std::future<std::optional<Bitmap>> FakeGraphics::DecodeInBackground(std::string bytes, int longestSide) {
+    std::promise<std::optional<Bitmap>> decoded;
+    decoded.set_value(Decode(bytes, longestSide));
+    return decoded.get_future();
+}
+
 void FakePrefsStore::Commit(const PrefChanges& changes) {
     for (const auto& [key, value] : changes) {
         if (value) {

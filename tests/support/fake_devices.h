@@ -28,6 +28,8 @@ public:
     Bitmap Capture(const DrawList& list) override;
     std::string EncodePng(const Bitmap& bitmap) override;
     std::optional<Bitmap> Decode(std::string_view bytes, int longestSide) override;
+    /// Ready at once.
+    std::future<std::optional<Bitmap>> DecodeInBackground(std::string bytes, int longestSide) override;
 
     std::vector<glm::ivec2> rasterised;  ///< The size of each drawing asked for.
     std::vector<std::string> linesRasterised;

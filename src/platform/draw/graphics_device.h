@@ -68,6 +68,8 @@ public:
     /// Nothing for bytes that are no PNG or JPEG file, or one with a side longer than `longestSide`. It is
     /// safe on any thread.
     virtual std::optional<Bitmap> Decode(std::string_view bytes, int longestSide) = 0;
+    /// The same on a thread of its own while frames go on. Dropping the future waits for it.
+    virtual std::future<std::optional<Bitmap>> DecodeInBackground(std::string bytes, int longestSide) = 0;
 };
 
 }  // namespace shop

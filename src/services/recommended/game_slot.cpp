@@ -48,10 +48,7 @@ void RecommendedGameDisplayItem::OnFrame() {
     if (!reply) return;
     icon_->reset();
     if (!reply->IsSuccess()) return;
-    *decoding_ = std::async(std::launch::async,
-                            [graphics = Devices::Current().graphics, bytes = std::move(reply->body)] {
-                                return graphics->Decode(bytes, kLongestIconSide);
-                            });
+    *decoding_ = Devices::Current().graphics->DecodeInBackground(std::move(reply->body), kLongestIconSide);
 }
 
 }  // namespace shop
