@@ -88,6 +88,39 @@ TEST_F(CheckoutTest, EveryKindOfGoodsCanLieOnTheBelt) {
     EXPECT_EQ(fruit, 9);
 }
 
+TEST_F(CheckoutTest, UpToTheFullestBasketTheGoodsLieApartOnTheBeltEachBigEnoughToTake) {
+    constexpr float kSmallestGoods = 0.8f;
+    for (const glm::ivec2& pixels : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{1680, 720}}) {
+        Screen::Resize(pixels);
+        for (const std::size_t kinds : {1, 4, 5, 8, 12}) {
+            SCOPED_TRACE(Format("{} kinds at {}x{}", kinds, pixels.x, pixels.y));
+            std::vector<ShoppingItemInfo> basket;
+            for (const std::string_view name : ShoppingItemInfo::AllNames().first(kinds))
+                basket.push_back({std::string(name), 1});
+            OpenWith(basket);
+            // The belt's moving top, within its rim.
+            Rect track = Game()->dragItemParent->Parent()->WorldRect();
+            track.min += Vec2{0.22f, 0.54f};
+            track.max -= Vec2{0.22f, 0.18f};
+
+            const Refs<DragItem> goods = Game()->dragItems;
+            ASSERT_EQ(goods.size(), kinds);
+            for (std::size_t one = 0; one < kinds; ++one) {
+                const Ref<SceneObject> object = goods[one]->Object();
+                const Rect rect = object->WorldRect();
+                EXPECT_GE(glm::min(rect.Size().x, rect.Size().y), kSmallestGoods) << one;
+                EXPECT_TRUE(track.Contains(rect.min) && track.Contains(rect.max)) << one;
+                EXPECT_EQ(Pointer::PressTargetAt(Spot(object).Pixel()), object) << one;
+                for (std::size_t other = one + 1; other < kinds; ++other) {
+                    const Rect apart = goods[other]->Object()->WorldRect();
+                    const Vec2 overlap = glm::min(rect.max, apart.max) - glm::max(rect.min, apart.min);
+                    EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0) << one << " and " << other;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CheckoutTest, KindsAreMergedAndScannedInTurn) {
     OpenWith({{"香蕉", 2}, {"香蕉", 1}, {"西瓜", 1}});
     const Refs<DragItem> goods = Game()->dragItems;

@@ -40,7 +40,7 @@ Desk AddDesk(Node canvas) {
     desk.stage.Art("Plant", "props/potted_plant").At(745, -70);
     desk.stage.Art("BasketBack", "props/basket_back").At(-745, -130).Scaled(0.72f);
     desk.stage.Art("BasketFront", "props/basket_front").At(-745, -130).Scaled(0.72f);
-    desk.belt = desk.stage.Art("Belt", "cashier/belt").At(-340, -152);
+    desk.belt = desk.stage.Art("Belt", "cashier/belt").At(-340, -175);
     desk.till = desk.stage.Art("Till", "cashier/till").At(484, -20);
     desk.scanner = desk.stage.Art("Scanner", "cashier/scanner").At(52, -96);
     return desk;

@@ -20,21 +20,37 @@ constexpr Vec2 kBagAt{250, -140};
 constexpr int kBagOrder = 1;
 constexpr int kDrawerOrder = 2;
 
-/// Two rows of four, from the scanner's end and from the front; the back row tucks behind the front one, so
-/// that tall goods stand on the belt rather than in front of the customer. The fullest basket needs two more
-/// columns, which come onto the belt as the goods shrink towards that end.
+/// The belt's moving top, in the belt's units, and the room that one kind of goods, 130 units square, takes
+/// on it.
+constexpr Vec2 kTrackMiddle{0, 18};
+constexpr Vec2 kTrackSize{536, 190};
+constexpr float kGoodsPitch = 134;
+constexpr int kColumns = 6;
+constexpr std::size_t kRoomAtFullSize = 4;
+static_assert(2 * kTrackSize.x / kColumns <= kTrackSize.y, "two shrunk rows fit on the belt");
+
+/// Two rows of six, from the scanner's end and from the front. Up to four kinds lie along the middle of the
+/// belt at full size; more shrink towards the scanner's front corner until both rows fill the belt, so that
+/// the fullest basket lies flat on it, no kind covering another.
 void AddBeltPlaces(ShouYinTaiGameManager& game, Node belt) {
-    const Node goods = belt.Child("Goods").At(262, -10);
-    const Node places = belt.Child("Places").At(goods->AnchoredPosition());
+    const float shrunk = kTrackSize.x / (kColumns * kGoodsPitch);
+    const Vec2 rightEnd = kTrackMiddle + Vec2{kTrackSize.x / 2, 0};
+    const Vec2 first = rightEnd - Vec2{kGoodsPitch / 2, 0};
+    const Vec2 shrunkFirst = rightEnd - Vec2{shrunk * kGoodsPitch / 2};
+    // The one point that stays put as the goods shrink.
+    const Vec2 fixed = first - (first - shrunkFirst) / (1 - shrunk);
+
+    const Node goods = belt.Child("Goods").At(fixed);
+    const Node places = belt.Child("Places").At(fixed);
     game.dragItemParent = goods;
-    for (const auto& [first, end] : {std::pair{0.0f, 4.0f}, {4.0f, 6.0f}}) {
-        for (const float y : {8.0f, 100.0f}) {
-            for (float column = first; column < end; ++column)
-                game.dragItemPosArray.push_back(places.Child("Place").At(-66 - 128 * column, y));
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec2 step{-kGoodsPitch * static_cast<float>(column), kGoodsPitch * static_cast<float>(row)};
+            game.dragItemPosArray.push_back(places.Child("Place").At(first - fixed + step));
         }
     }
-    game.roomAtFullSize = 8;
-    game.crowdedScale = 0.68f;
+    game.roomAtFullSize = kRoomAtFullSize;
+    game.crowdedScale = shrunk;
 }
 
 /// The scanner is taller than the drawer, so it ducks while that is open.
