@@ -35,7 +35,7 @@ void DropAsAChildWould(Player& player, Ref<SceneObject> item, const Spot& place,
     const std::optional<Spot> from = player.Reach(item);
     if (!from) return;
     const std::string itemName = item->name;
-    player.Shot(placeName);
+    player.Shot("child-" + placeName);
     // In one swift move, which passes over nothing on the way.
     player.Down(*from);
     player.JumpTo(place);
