@@ -94,23 +94,18 @@ struct RunningColliders {
         return changed;
     }
 
-    /// Takes away every contact of these colliders, in order.
-    std::vector<Contact> TakeContactsOf(const std::vector<std::uint64_t>& orders) {
-        std::vector<Contact> taken;
+    /// Every contact of these colliders, once each and in order.
+    std::vector<Contact> ContactsOf(const std::vector<std::uint64_t>& orders) const {
+        std::vector<Contact> found;
         for (const std::uint64_t order : orders) {
-            const auto found = contactsOf.find(order);
-            if (found == contactsOf.end()) continue;
-            for (Contact& contact : found->second) {
-                const auto [first, second] = contact.order;
-                std::vector<Contact>& theirs = contactsOf.at(first == order ? second : first);
-                std::swap(*std::ranges::find(theirs, contact.order, &Contact::order), theirs.back());
-                theirs.pop_back();
-                taken.push_back(std::move(contact));
+            if (const auto list = contactsOf.find(order); list != contactsOf.end()) {
+                found.insert(found.end(), list->second.begin(), list->second.end());
             }
-            contactsOf.erase(found);
         }
-        std::ranges::sort(taken, {}, &Contact::order);
-        return taken;
+        std::ranges::sort(found, {}, &Contact::order);
+        const auto repeated = std::ranges::unique(found, {}, &Contact::order);
+        found.erase(repeated.begin(), repeated.end());
+        return found;
     }
 
     void Keep(const Contact& contact) {
@@ -118,8 +113,17 @@ struct RunningColliders {
         contactsOf[contact.order.second].push_back(contact);
     }
 
-    /// The contacts of the colliders that moved, found afresh, sorted by sweeping over their bounds from
-    /// left to right.
+    void Forget(const Contact& contact) {
+        for (const std::uint64_t order : {contact.order.first, contact.order.second}) {
+            const auto list = contactsOf.find(order);
+            std::swap(*std::ranges::find(list->second, contact.order, &Contact::order), list->second.back());
+            list->second.pop_back();
+            if (list->second.empty()) contactsOf.erase(list);
+        }
+    }
+
+    /// The contacts of the colliders that moved, found afresh by sweeping over the bounds of all from left to
+    /// right, in order.
     std::vector<Contact> FindMovedContacts() const {
         struct Swept {
             Rect bounds;
@@ -133,25 +137,34 @@ struct RunningColliders {
         }
         std::ranges::sort(swept, {}, [](const Swept& each) { return each.bounds.min.x; });
         std::vector<Contact> found;
-        std::vector<const Swept*> open;
+        const auto meet = [&](const Swept& one, const Swept& other) {
+            const auto [first, second] = one.placement->order < other.placement->order
+                                             ? std::pair(&one, &other)
+                                             : std::pair(&other, &one);
+            const Collider::Placement& p = *first->placement;
+            const Collider::Placement& q = *second->placement;
+            const bool overlapUpright =
+                first->bounds.min.y <= second->bounds.max.y && second->bounds.min.y <= first->bounds.max.y;
+            if (!(p.isTrigger || q.isTrigger) || !overlapUpright) return;
+            const Ref<Collider> a = first->collider;
+            const Ref<Collider> b = second->collider;
+            if (a->Object() == b->Object() || !p.shape.Touches(q.shape)) return;
+            found.push_back({a, b, a->Object(), b->Object(), {p.order, q.order}});
+        };
+        // Those that are still open to the right, apart, so that two that stayed where they were are never
+        // compared.
+        std::vector<const Swept*> open[2];
         for (const Swept& next : swept) {
-            std::erase_if(open, [&](const Swept* each) { return each->bounds.max.x < next.bounds.min.x; });
-            for (const Swept* other : open) {
-                const Collider::Placement& p = *next.placement;
-                const Collider::Placement& q = *other->placement;
-                if (!(p.moved || q.moved) || !(p.isTrigger || q.isTrigger)) continue;
-                if (next.bounds.min.y > other->bounds.max.y || other->bounds.min.y > next.bounds.max.y)
-                    continue;
-                const auto [first, second] =
-                    p.order < q.order ? std::pair(&next, other) : std::pair(other, &next);
-                const Ref<Collider> a = first->collider;
-                const Ref<Collider> b = second->collider;
-                if (a->Object() == b->Object() || !first->placement->shape.Touches(second->placement->shape))
-                    continue;
-                found.push_back(
-                    {a, b, a->Object(), b->Object(), {first->placement->order, second->placement->order}});
+            const bool moved = next.placement->moved;
+            for (const bool openMoved : {true, false}) {
+                if (!moved && !openMoved) continue;
+                std::erase_if(open[openMoved], [&](const Swept* other) {
+                    if (other->bounds.max.x < next.bounds.min.x) return true;
+                    meet(next, *other);
+                    return false;
+                });
             }
-            open.push_back(&next);
+            open[moved].push_back(&next);
         }
         std::ranges::sort(found, {}, &Contact::order);
         return found;
@@ -213,19 +226,24 @@ void Physics::UpdateContacts() {
     RunningColliders& world = RunState<RunningColliders>();
     const std::vector<std::uint64_t> changed = world.Place();
     if (changed.empty()) return;
-    // Contacts between colliders that stayed as they were stay too. Those of the others end, or are found
-    // again.
-    const std::vector<Contact> before = world.TakeContactsOf(changed);
+    // Contacts between colliders that stayed as they were stay too. Those of the others end, go on or begin.
+    const std::vector<Contact> before = world.ContactsOf(changed);
     const std::vector<Contact> now = world.FindMovedContacts();
-    for (const Contact& contact : now) world.Keep(contact);
+    std::vector<Contact> ended;
+    std::ranges::set_difference(before, now, std::back_inserter(ended), {}, &Contact::order, &Contact::order);
+    std::vector<Contact> begun;
+    std::ranges::set_difference(now, before, std::back_inserter(begun), {}, &Contact::order, &Contact::order);
+    for (const Contact& contact : ended) world.Forget(contact);
+    for (const Contact& contact : begun) world.Keep(contact);
 
-    const PairSet wasTouching(before.begin(), before.end());
-    const PairSet touches(now.begin(), now.end());
-    for (const Contact& contact : before) {
-        if (!touches.contains(Pair(contact))) contact.Tell(&ContactHandler::OnContactEnd);
+    // A collider that stopped and ran again at once has a new order, but its contacts go on.
+    const PairSet wereTouching(ended.begin(), ended.end());
+    const PairSet touch(begun.begin(), begun.end());
+    for (const Contact& contact : ended) {
+        if (!touch.contains(Pair(contact))) contact.Tell(&ContactHandler::OnContactEnd);
     }
-    for (const Contact& contact : now) {
-        if (!contact.a || !contact.b || wasTouching.contains(Pair(contact))) continue;
+    for (const Contact& contact : begun) {
+        if (!contact.a || !contact.b || wereTouching.contains(Pair(contact))) continue;
         contact.Tell(&ContactHandler::OnContactBegin);
     }
 }
