@@ -1,6 +1,8 @@
 #include <functional>
 #include <map>
+#include <random>
 
+#include "platform/physics/shape.h"
 #include "support/game_test.h"
 
 namespace shop {
@@ -18,6 +20,17 @@ private:
     void Note(const std::string& what) {
         heard += what;
         if (book) book->heard += " " + Object()->name + what;
+    }
+};
+
+/// Keeps count of what it touches, from what it hears.
+class ContactCounter : public Extends<ContactCounter>, public ContactHandler {
+public:
+    std::map<std::string, int> touching;
+
+    void OnContactBegin(Ref<Collider> other) override { ++touching[other->Object()->name]; }
+    void OnContactEnd(Ref<Collider> other) override {
+        if (--touching[other->Object()->name] == 0) touching.erase(other->Object()->name);
     }
 };
 
@@ -115,6 +128,46 @@ TEST_F(PhysicsTest, ContactsEndThenBeginInTheOrderTheirCollidersBeganToRun) {
         step();
         Frame();
         EXPECT_EQ(std::exchange(book->heard, ""), heard);
+    }
+}
+
+TEST_F(PhysicsTest, WhatEachSideHearsAddsUpToWhatTouchesAfterEveryChange) {
+    std::mt19937 chance(7);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(chance); };
+    std::vector<Node> nodes;
+    for (int index = 0; index < 12; ++index) {
+        nodes.push_back(canvas.Child(Format("n{}", index)).At(between(-150, 150), between(-150, 150)));
+        nodes.back().Add<ContactCounter>();
+        if (index % 3 == 0) {
+            nodes.back().Add<CircleCollider>()->radius = static_cast<float>(between(20, 60));
+        } else {
+            nodes.back().Add<BoxCollider>()->size = Vec2(between(40, 120), between(40, 120));
+        }
+        nodes.back().Get<Collider>()->isTrigger = index % 2 == 0;
+    }
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int change = between(0, 3); change > 0; --change) {
+            const Node node = nodes[between(0, 11)];
+            const Ref<Collider> collider = node.Get<Collider>();
+            switch (between(0, 3)) {
+                case 0: node.At(between(-150, 150), between(-150, 150)); break;
+                case 1: collider->isTrigger = !collider->isTrigger; break;
+                case 2: collider->SetEnabled(!collider->IsEnabled()); break;
+                default: collider->offset = Vec2(between(-30, 30), 0);
+            }
+        }
+        Frame();
+        for (const Node& node : nodes) {
+            std::map<std::string, int> touching;
+            const Ref<Collider> own = node.Get<Collider>();
+            for (const Node& other : nodes) {
+                const Ref<Collider> theirs = other.Get<Collider>();
+                if (other == node || !own->IsRunning() || !theirs->IsRunning()) continue;
+                if (!(own->isTrigger || theirs->isTrigger)) continue;
+                if (Shape::Of(*own).Touches(Shape::Of(*theirs))) touching[other->name] = 1;
+            }
+            ASSERT_EQ(node.Get<ContactCounter>()->touching, touching) << node->name << " in frame " << frame;
+        }
     }
 }
 
