@@ -68,9 +68,10 @@ void Player::WaitUntil(std::string_view what, const std::function<bool()>& holds
 }
 
 void Player::AwaitBackground(std::string_view what, const std::function<bool()>& holds) {
-    constexpr auto kPause = std::chrono::milliseconds(5);
+    // A share of each frame's time, so that the wait lasts as long on the wall at any frame rate.
+    const auto pause = std::chrono::duration<double>(0.3 / run_.GetSettings().frameRate);
     WaitUntil(what, [&] {
-        std::this_thread::sleep_for(kPause);
+        std::this_thread::sleep_for(pause);
         return holds();
     });
 }
