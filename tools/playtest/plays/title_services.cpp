@@ -1,9 +1,7 @@
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <map>
 #include <span>
-#include <thread>
 
 #include "platform/core/run_state.h"
 #include "platform/devices.h"
@@ -127,11 +125,8 @@ void OpenEachWhileTheServiceIsSilent(Player& player) {
                     player.Wait(1);
                 }
             }
-            // Here frames go by far faster than their time, whatever their rate.
-            for (const Stopwatch wall(Stopwatch::Counts::Wall); wall.Seconds() < kGivingUp;) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                player.Wait(0.1);
-            }
+            const Stopwatch wall(Stopwatch::Counts::Wall);
+            player.AwaitBackground("the requests to give up", [&] { return wall.Seconds() > kGivingUp; });
         },
         Stopwatch::Counts::Wall);
     if (ShowsAnyGame()) throw Stuck("a panel shows a game that no service sent");
