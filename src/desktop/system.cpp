@@ -39,7 +39,7 @@ std::string LanguageOfLocale(std::string_view locale) {
 }
 
 bool IsOpenableLink(std::string_view link) {
-    static constexpr std::array kSchemes{"https://", "http://", "mailto:", "market://", "file://"};
+    static constexpr std::array kSchemes{"https://", "http://", "market://", "file://"};
     return std::ranges::any_of(kSchemes, [&](const char* scheme) { return link.starts_with(scheme); }) &&
            std::ranges::none_of(link, [](unsigned char letter) { return letter < ' '; });
 }
