@@ -38,7 +38,10 @@ public:
     bool TakesPremultiplied() override { return Renderer().TakesPremultiplied(); }
     std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) override { return Renderer().MakeTexture(size); }
     void ReleaseMemory() override;
-    void Present(const DrawList& list) override { Renderer().Present(list); }
+    void Present(const DrawList& list, std::span<const Rect> changed) override {
+        Renderer().Present(list, changed);
+    }
+    Bitmap Screenshot() override { return Renderer().Screenshot(); }
     Bitmap Capture(const DrawList& list) override { return Renderer().Capture(list); }
     void PrepareCapture(glm::ivec2 size) override { Renderer().PrepareCapture(size); }
     std::string EncodePng(const Bitmap& bitmap) override { return ImageFiles::EncodePng(bitmap); }

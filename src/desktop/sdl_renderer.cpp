@@ -1,8 +1,11 @@
 #include "desktop/sdl_renderer.h"
 
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "platform/core/log.h"
+#include "platform/draw/damage.h"
 
 namespace shop::desktop {
 namespace {
@@ -15,9 +18,12 @@ using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
 
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Renderer* renderer, glm::ivec2 size, SDL_BlendMode blend)
+    /// Each version is the next of `versions`.
+    SdlTexture(SDL_Renderer* renderer, glm::ivec2 size, SDL_BlendMode blend, std::uint64_t& versions)
         : texture_(
-              SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
+              SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)),
+          versions_(versions),
+          version_(++versions) {
         if (!texture_) Fail("cannot make a texture");
         SDL_SetTextureBlendMode(texture_.get(), blend);
         SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
@@ -27,13 +33,57 @@ public:
         const SDL_Rect rect{at.x, at.y, part.width, part.height};
         SDL_UpdateTexture(texture_.get(), &rect, part.pixels.data(),
                           part.width * static_cast<int>(sizeof(Pixel)));
+        version_ = ++versions_;
     }
+    std::uint64_t Version() const override { return version_; }
 
     SDL_Texture* Get() const { return texture_.get(); }
 
 private:
     TextureHandle texture_;
+    std::uint64_t& versions_;
+    std::uint64_t version_;
 };
+
+/// Shows parts of the window's back buffer without swapping it, so that it keeps its picture. A driver that
+/// draws in software offers this on X11, where copying a whole kept picture to the window each frame costs as
+/// much as drawing a screen. Null elsewhere.
+std::function<void(const SDL_Rect&)> PartShower(SDL_Window* window, SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name) != "opengl" || SDL_RenderFlush(renderer) != 0) {
+        return {};
+    }
+    constexpr unsigned kGlRenderer = 0x1F01;
+    // The display is an X11 `Display*`, the drawable an X11 window.
+    using Drawable = unsigned long;
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(find("glGetString"));
+    const auto getDisplay = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
+    const auto getDrawable = reinterpret_cast<Drawable (*)()>(find("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
+    const auto copy =
+        reinterpret_cast<void (*)(void*, Drawable, int, int, int, int)>(find("glXCopySubBufferMESA"));
+    void* display = getDisplay && getString && getDrawable && extensions && copy ? getDisplay() : nullptr;
+    if (!display || !getString(kGlRenderer) || !extensions(display, 0)) return {};
+    const std::string_view drawer = getString(kGlRenderer);
+    const bool software = drawer.find("llvmpipe") != drawer.npos || drawer.find("softpipe") != drawer.npos ||
+                          drawer.find("Software Rasterizer") != drawer.npos;
+    if (!software ||
+        std::string_view(extensions(display, 0)).find("GLX_MESA_copy_sub_buffer") == drawer.npos) {
+        return {};
+    }
+    return [window, display, drawable = getDrawable(), copy](const SDL_Rect& area) {
+        int height = 0;
+        SDL_GL_GetDrawableSize(window, nullptr, &height);
+        copy(display, drawable, area.x, height - area.y - area.h, area.w, area.h);
+    };
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+    const glm::ivec4 box{rect.min, rect.Size()};
+    return {box.x, box.y, box.z, box.w};
+}
 
 }  // namespace
 
@@ -64,6 +114,7 @@ SdlRenderer::SdlRenderer(glm::ivec2 size, Uint32 windowFlags) {
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     if (SDL_SetRenderDrawBlendMode(renderer_.get(), premultiplied) == 0) blend_ = premultiplied;
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend_);
+    showPart_ = PartShower(window_.get(), renderer_.get());
 }
 
 glm::ivec2 SdlRenderer::PixelSize() const {
@@ -77,23 +128,56 @@ bool SdlRenderer::TakesPremultiplied() const {
 }
 
 std::unique_ptr<Texture> SdlRenderer::MakeTexture(glm::ivec2 size) {
-    return std::make_unique<SdlTexture>(renderer_.get(), size, blend_);
+    return std::make_unique<SdlTexture>(renderer_.get(), size, blend_, textureVersions_);
 }
 
-void SdlRenderer::Present(const DrawList& list) {
-    Draw(list);
-    SDL_RenderPresent(renderer_.get());
+void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed) {
+    SDL_Renderer* renderer = renderer_.get();
+    const Rect whole{Vec2{0}, list.screenSize};
+    if (showPart_) {
+        if (std::exchange(screenSize_, list.screenSize) != list.screenSize) changed = std::span(&whole, 1);
+        Draw(list, changed);
+        SDL_RenderFlush(renderer);
+        for (const Rect& area : changed) showPart_(ToSdl(area));
+        return;
+    }
+    if (screenSize_ != list.screenSize) {
+        screen_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                        list.screenSize.x, list.screenSize.y));
+        if (!screen_) Fail("cannot keep the screen");
+        screenSize_ = list.screenSize;
+        SDL_SetTextureBlendMode(screen_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(screen_.get(), SDL_ScaleModeNearest);
+        changed = std::span(&whole, 1);
+    }
+    if (SDL_SetRenderTarget(renderer, screen_.get()) != 0) Fail("cannot draw on the kept screen");
+    Draw(list, changed);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, screen_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+Bitmap SdlRenderer::Screenshot() {
+    if (SDL_SetRenderTarget(renderer_.get(), showPart_ ? nullptr : screen_.get()) != 0) {
+        Fail("cannot read the screen");
+    }
+    return Read(screenSize_);
 }
 
 Bitmap SdlRenderer::Capture(const DrawList& list) {
-    Bitmap bitmap(list.screenSize.x, list.screenSize.y);
     AimAtCapture(list.screenSize);
-    Draw(list);
+    const Rect whole{Vec2{0}, list.screenSize};
+    Draw(list, std::span(&whole, 1));
+    return Read(list.screenSize);
+}
+
+Bitmap SdlRenderer::Read(glm::ivec2 size) {
+    Bitmap bitmap(size.x, size.y);
     const int result =
         SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                              bitmap.width * static_cast<int>(sizeof(Pixel)));
     SDL_SetRenderTarget(renderer_.get(), nullptr);
-    if (result != 0) Fail("cannot capture the screen");
+    if (result != 0) Fail("cannot read the screen");
     return bitmap;
 }
 
@@ -104,11 +188,12 @@ void SdlRenderer::PrepareCapture(glm::ivec2 size) {
     const std::vector<Vertex> triangle{{{0, 0}, {0, 0}, {}}, {{1, 0}, {1, 0}, {}}, {{0, 1}, {0, 1}, {}}};
     DrawList list;
     list.screenSize = size;
-    list.batches = {{texture.get(), std::nullopt, 3}, {nullptr, std::nullopt, 3}};
+    list.batches = {{texture.get(), texture->Version(), std::nullopt, 3}, {nullptr, 0, std::nullopt, 3}};
     list.vertices = triangle;
     list.vertices.insert(list.vertices.end(), triangle.begin(), triangle.end());
     AimAtCapture(size);
-    Draw(list);
+    const Rect whole{Vec2{0}, size};
+    Draw(list, std::span(&whole, 1));
     SDL_RenderFlush(renderer_.get());
     SDL_SetRenderTarget(renderer_.get(), nullptr);
 }
@@ -125,7 +210,7 @@ void SdlRenderer::AimAtCapture(glm::ivec2 size) {
     }
 }
 
-void SdlRenderer::Draw(const DrawList& list) {
+void SdlRenderer::Draw(const DrawList& list, std::span<const Rect> areas) {
     vertices_.clear();
     const bool premultiply = TakesPremultiplied();
     for (const Vertex& vertex : list.vertices) {
@@ -136,17 +221,28 @@ void SdlRenderer::Draw(const DrawList& list) {
     }
 
     SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    const SDL_Vertex* next = vertices_.data();
-    for (const Batch& batch : list.batches) {
-        const Rect clip = batch.clip.value_or(Rect{Vec2{0}, list.screenSize});
-        const glm::ivec4 box{clip.min, clip.Size()};
-        const SDL_Rect rect{box.x, box.y, box.z, box.w};
-        SDL_RenderSetClipRect(renderer, batch.clip ? &rect : nullptr);
-        SDL_Texture* texture = batch.texture ? static_cast<const SdlTexture*>(batch.texture)->Get() : nullptr;
-        SDL_RenderGeometry(renderer, texture, next, batch.vertexCount, nullptr, 0);
-        next += batch.vertexCount;
+    const std::vector<Rect> bounds = BatchBounds(list);
+    for (const Rect& area : areas) {
+        // A clear would ignore the clip.
+        const SDL_Rect whole = ToSdl(area);
+        SDL_RenderSetClipRect(renderer, &whole);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer, &whole);
+        SDL_SetRenderDrawBlendMode(renderer, blend_);
+        const SDL_Vertex* next = vertices_.data();
+        for (std::size_t index = 0; index < list.batches.size(); ++index) {
+            const Batch& batch = list.batches[index];
+            const Rect seen{glm::max(bounds[index].min, area.min), glm::min(bounds[index].max, area.max)};
+            if (seen.min.x < seen.max.x && seen.min.y < seen.max.y) {
+                const SDL_Rect clip = ToSdl(seen);
+                SDL_RenderSetClipRect(renderer, &clip);
+                SDL_Texture* texture =
+                    batch.texture ? static_cast<const SdlTexture*>(batch.texture)->Get() : nullptr;
+                SDL_RenderGeometry(renderer, texture, next, batch.vertexCount, nullptr, 0);
+            }
+            next += batch.vertexCount;
+        }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

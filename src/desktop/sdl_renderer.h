@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,8 @@ public:
 
     bool TakesPremultiplied() const;
     std::unique_ptr<Texture> MakeTexture(glm::ivec2 size);
-    void Present(const DrawList& list);
+    void Present(const DrawList& list, std::span<const Rect> changed);
+    Bitmap Screenshot();
     Bitmap Capture(const DrawList& list);
     void PrepareCapture(glm::ivec2 size);
 
@@ -30,15 +33,24 @@ private:
         ~Video();
     };
 
-    void Draw(const DrawList& list);
+    /// Draws the areas of the list afresh, over whatever the target holds elsewhere.
+    void Draw(const DrawList& list, std::span<const Rect> areas);
     /// Makes the capture's target the renderer's, at this size.
     void AimAtCapture(glm::ivec2 size);
+    /// Reads the renderer's target.
+    Bitmap Read(glm::ivec2 size);
 
     Video video_;
     SdlHandle<SDL_Window, SDL_DestroyWindow> window_;
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+    std::uint64_t textureVersions_ = 0;
     std::vector<SDL_Vertex> vertices_;
+    /// Where the window can show parts of its back buffer, which then keeps what the screen shows.
+    std::function<void(const SDL_Rect&)> showPart_;
+    /// Elsewhere, this keeps it, so that a frame draws only what has changed.
+    SdlHandle<SDL_Texture, SDL_DestroyTexture> screen_;
+    glm::ivec2 screenSize_{};
     SdlHandle<SDL_Texture, SDL_DestroyTexture> captureTarget_;
     glm::ivec2 captureSize_{};
 };

@@ -43,7 +43,8 @@ Seconds ShortestFrame(SDL_Window* window) {
 bool TakeEvents(SdlRenderer& renderer) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
-        if (event.type == SDL_WINDOWEVENT) {
+        // The window may have lost its picture, and a driver its targets.
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET) {
             if (renderer.PixelSize() != Screen::Size()) Screen::Resize(renderer.PixelSize());
             Display::Invalidate();
         }
@@ -94,7 +95,7 @@ void Window::Run(App& app) {
         const Clock::time_point start = Clock::now();
         app.Frame(Seconds(start - previous).count());
         previous = start;
-        stillFrames = Display::Refresh() ? 0 : std::min(stillFrames + 1, kFramesBeforeDozing);
+        stillFrames = Display::Refresh().drew ? 0 : std::min(stillFrames + 1, kFramesBeforeDozing);
 
         std::this_thread::sleep_until(start + ShortestFrame(window));
         if (stillFrames == kFramesBeforeDozing) SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);

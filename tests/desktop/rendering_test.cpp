@@ -42,6 +42,21 @@ TEST_F(Rendering, ClipsAndLetsAnOverridingCanvasOutAndInFront) {
     EXPECT_EQ(At(0, 140), ToPixel(kRed));
 }
 
+TEST_F(Rendering, AScreenRedrawnOnlyWhereItChangedIsAFullRedraw) {
+    const Ref<SceneObject> disc = canvas.Art("Disc", "ui/disc").At(400, -200).Sized(100, 100).Tinted(kBlue);
+    const Ref<SceneObject> red = canvas.Art("Red", "ui/disc").At(-100, 0).Sized(200, 200).Tinted(kRed);
+    canvas.Child("Veil").At(0, 50).Sized(200, 200).Add<Image>()->picture =
+        Picture::FromBitmap({1, 1, ToPixel(kBlue.WithAlpha(0.5f))});
+    Display::Refresh();
+    // Only the order of the two has changed where they overlap.
+    red->SetAsLastSibling();
+    disc->SetLocalScale(1.1f);
+    ASSERT_TRUE(Display::Refresh().drew);
+    shot = Devices::Current().graphics->Screenshot();
+    EXPECT_TRUE(shot.pixels == Devices::Current().graphics->Capture(Display::Shown()).pixels);
+    EXPECT_EQ(At(-50, 50), ToPixel(kRed));
+}
+
 TEST_F(Rendering, PaintedPixelsShowTheRightWayUpWithNoDarkFringe) {
     const Picture sheet = Picture::FromBitmap({4, 4});
     canvas.Child("Sheet").Sized(400, 400).Add<Image>()->picture = sheet;

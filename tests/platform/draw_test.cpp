@@ -103,7 +103,7 @@ TEST_F(Drawing, AStillScreenIsNotRedrawnAndAStrokeSendsOnlyItsPixels) {
     EXPECT_EQ(glm::ivec4(area.x, area.y, area.width, area.height), glm::ivec4(10, 62, 3, 2));
 
     Display::Invalidate();
-    EXPECT_TRUE(Display::Refresh());
+    EXPECT_TRUE(Display::Refresh().drew);
 }
 
 TEST_F(Drawing, ALargePictureGoesToItsTextureInStripsThatCoverItOnce) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/draw/draw_list.h"
 #include "platform/ui/canvas.h"
 
 namespace shop {
@@ -15,7 +16,8 @@ constexpr Pixel kSolid{255, 255, 255, 255};
 
 class FakeTexture : public Texture {
 public:
-    FakeTexture(FakeGraphics& device, glm::ivec2 size) : device_(device), size_(size) {
+    FakeTexture(FakeGraphics& device, glm::ivec2 size)
+        : device_(device), size_(size), version_(++device.textureVersions) {
         ++device_.liveTextures;
     }
     ~FakeTexture() override { --device_.liveTextures; }
@@ -28,11 +30,14 @@ public:
             << " in a texture of " << size_.x << " x " << size_.y;
         EXPECT_EQ(part.pixels.size(), static_cast<std::size_t>(part.width) * part.height);
         device_.updates.push_back({at.x, at.y, part.width, part.height});
+        version_ = ++device_.textureVersions;
     }
+    std::uint64_t Version() const override { return version_; }
 
 private:
     FakeGraphics& device_;
     glm::ivec2 size_;
+    std::uint64_t version_;
 };
 
 std::future<void> Finished(const std::function<void(Bitmap)>& finish, Bitmap bitmap) {
@@ -78,6 +83,10 @@ std::future<void> FakeGraphics::RasteriseTextInBackground(std::string_view line,
 
 std::unique_ptr<Texture> FakeGraphics::MakeTexture(glm::ivec2 size) {
     return std::make_unique<FakeTexture>(*this, size);
+}
+
+Bitmap FakeGraphics::Screenshot() {
+    return Capture(DrawList{});
 }
 
 Bitmap FakeGraphics::Capture(const DrawList&) {

@@ -23,7 +23,9 @@ public:
     std::future<void> RasteriseTextInBackground(std::string_view line, int fontPixels,
                                                 std::function<void(Bitmap)> finish) override;
     std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) override;
-    void Present(const DrawList&) override { ++timesPresented; }
+    void Present(const DrawList&, std::span<const Rect>) override { ++timesPresented; }
+    /// A white screen, as is a capture.
+    Bitmap Screenshot() override;
     /// A white screen.
     Bitmap Capture(const DrawList& list) override;
     std::string EncodePng(const Bitmap& bitmap) override;
@@ -34,6 +36,7 @@ public:
     std::vector<glm::ivec2> rasterised;  ///< The size of each drawing asked for.
     std::vector<std::string> linesRasterised;
     std::vector<PixelArea> updates;
+    std::uint64_t textureVersions = 0;
     int liveTextures = 0;
     int timesPresented = 0;
 };

@@ -68,6 +68,8 @@ int Main(int argc, char** argv) {
          {"--language", "Stand in for the system's language", &request.language, {"en", "zh"}},
          {"--fps", "Frames a second, instead of 60", &request.frameRate},
          {"--disturb", "Resize the window or take its focus during some drags", &settings.disturb},
+         {"--check-drawing", "Draw each frame as the window does, and compare it with a full redraw",
+          &settings.checksDrawing},
          {"--shots", "Save a PNG of each stage in this folder", &request.shots},
          {"--silent-service", "Offer other games from a service on this machine that never answers",
           &request.silentService}}};

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/draw/display.h"
 #include "playtest/run.h"
 
 namespace shop::playtest {
@@ -55,6 +56,8 @@ void Player::ReturnToFirstScene() {
 void Player::DisturbWindow() {
     constexpr glm::ivec2 kSizes[] = {{1280, 720},  {1024, 768}, {1680, 720},
                                      {1920, 1080}, {640, 360},  {720, 1000}};
+    // As the window does, whose picture may be lost with its focus.
+    Display::Invalidate();
     if (chance_.Int(0, 1) == 0) return Input::FeedFocusLost();
     Screen::Resize(kSizes[chance_.Index(std::size(kSizes))]);
 }
@@ -86,6 +89,7 @@ bool Player::WaitFor(const std::function<bool()>& holds, double seconds) {
 void Player::Shot(const std::string& stage) {
     if (!Once("stage " + stage)) return;
     NoteProgress();
+    if (run_.GetSettings().checksDrawing) run_.CheckDrawing();
     if (Album* album = run_.GetSettings().album) {
         album->Add(run_.GetSettings().options.mode, case_.label.empty() ? stage : case_.label + "-" + stage);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ranges>
 
 #include "content/adverts/card_ad_plugin.h"
 #include "content/content.h"
@@ -20,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint32_t kDefaultSeed = 1;
+/// Comparing every frame would take most of the run.
+constexpr int kFramesDrawnBetweenChecks = 8;
 
 /// Notes what would be heard, and misses a file as the real speaker does.
 class Listener : public desktop::SilentSpeaker {
@@ -84,8 +87,30 @@ void Run::Frame() {
         TimedFrame(*settings_.timings);
     } else {
         app_->Frame(1 / settings_.frameRate);
-        if (settings_.rasterises) Display::Build();
+        if (settings_.checksDrawing) {
+            if (Display::Refresh().drew && ++framesDrawn_ % kFramesDrawnBetweenChecks == 0) CheckDrawing();
+        } else if (settings_.rasterises) {
+            Display::Build();
+        }
     }
+}
+
+void Run::CheckDrawing() {
+    GraphicsDevice& device = *Devices::Current().graphics;
+    const Bitmap screen = device.Screenshot();
+    const Bitmap redrawn = device.Capture(Display::Shown());
+    if (screen.width != redrawn.width || screen.height != redrawn.height) {
+        return Log::Error(Format("the screen is {} x {} and a full redraw {} x {}", screen.width,
+                                 screen.height, redrawn.width, redrawn.height));
+    }
+    const auto [first, firstRedrawn] = std::ranges::mismatch(screen.pixels, redrawn.pixels);
+    if (first == screen.pixels.end()) return;
+    const auto index = static_cast<int>(first - screen.pixels.begin());
+    const auto count =
+        std::ranges::count_if(std::views::iota(std::size_t{0}, screen.pixels.size()),
+                              [&](std::size_t i) { return screen.pixels[i] != redrawn.pixels[i]; });
+    Log::Error(Format("{} pixels of the screen differ from a full redraw, the first at {}, {}", count,
+                      index % screen.width, index / screen.width));
 }
 
 void Run::Restart(bool atTitle) {

@@ -39,7 +39,9 @@ struct Settings {
     double frameRate = 60;
     bool disturb = false;  ///< One drag in three meets a resize or a loss of focus.
     Album* album = nullptr;
-    bool rasterises = false;     ///< Each frame also builds its draw list.
+    bool rasterises = false;  ///< Each frame also builds its draw list.
+    /// Each frame is put on the screen as the window does it, and now and then compared with a full redraw.
+    bool checksDrawing = false;
     Timings* timings = nullptr;  ///< When set, it does so too, and is timed.
 };
 
@@ -49,6 +51,8 @@ public:
     explicit Run(Settings settings, const Case& start = {});
 
     void Frame();
+    /// Logs an error for a screen that differs from a full redraw of what it shows.
+    void CheckDrawing();
     /// Ends the run and starts another on the same saved game: at the title, or as the first one began.
     void Restart(bool atTitle = true);
 
@@ -67,6 +71,7 @@ private:
     Settings settings_;
     desktop::TemporaryFolder folder_;
     std::int64_t frames_ = 0;
+    std::int64_t framesDrawn_ = 0;
     std::string timedScene_;  ///< That of the frame before.
     std::optional<App> app_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/devices.h"
+#include "platform/draw/damage.h"
 #include "platform/draw/graphic.h"
 #include "platform/draw/painter.h"
 #include "platform/scene/scene.h"
@@ -64,7 +65,6 @@ const DrawList& BuildFor(Occasion occasion) {
         Devices::Current().graphics->ReleaseMemory();
     }
     state.textures.EndFrame();
-    state.list.textureRevision = state.textures.Revision();
     return state.list;
 }
 
@@ -79,12 +79,18 @@ void Prepare() {
     BuildFor(Occasion::Preparation);
 }
 
-bool Refresh() {
+Refreshed Refresh() {
     auto& state = RunState<DisplayState>();
-    if (Build() == state.onScreen) return false;
+    if (Build() == state.onScreen) return {};
+    const Changes changes = Compare(state.onScreen, state.list);
     std::swap(state.list, state.onScreen);
-    Devices::Current().graphics->Present(state.onScreen);
-    return true;
+    if (changes.areas.empty()) return {};
+    Devices::Current().graphics->Present(state.onScreen, changes.areas);
+    return {true, changes.farthestMove};
+}
+
+const DrawList& Shown() {
+    return RunState<DisplayState>().onScreen;
 }
 
 void Invalidate() {

@@ -11,10 +11,18 @@ const DrawList& Build();
 /// Rasterises a new scene's hidden graphics too, as `Build` does by itself behind the loader's curtain.
 void Prepare();
 
-/// Puts the scene on the screen, unless the screen shows it already. True when it drew.
-bool Refresh();
+/// What `Refresh` did.
+struct Refreshed {
+    bool drew = false;
+    float farthestMove = 0;  ///< Pixels: how far anything on the screen has moved since it was last drawn.
+};
+
+/// Draws again the parts of the screen where the scene has changed since it was last shown.
+Refreshed Refresh();
 /// Makes the next `Refresh` draw, because the screen has lost its picture.
 void Invalidate();
+/// What the screen shows, as the last `Refresh` left it.
+const DrawList& Shown();
 
 /// The scene as it looks now, at the screen's size, with every picture made sharp, however long that takes.
 Bitmap Capture();

@@ -22,6 +22,7 @@ struct Vertex {
 /// A run of triangles that the device draws in one go.
 struct Batch {
     const Texture* texture = nullptr;  ///< Null for plain colour.
+    std::uint64_t textureVersion = 0;  ///< Its `Texture::Version` as the list was made.
     std::optional<Rect> clip;          ///< Whole pixels from the top left.
     int vertexCount = 0;
 
@@ -31,7 +32,6 @@ struct Batch {
 /// One frame's picture, from back to front. Equal lists look the same.
 struct DrawList {
     glm::ivec2 screenSize{0};
-    std::uint64_t textureRevision = 0;  ///< Changes whenever any texture's pixels do.
     std::vector<Batch> batches;
     std::vector<Vertex> vertices;  ///< Three to a triangle, batch after batch.
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,8 @@ public:
     /// Takes over the pixels of `part`, from `at` on, in the form that `GraphicsDevice::TakesPremultiplied`
     /// says.
     virtual void Update(const Bitmap& part, glm::ivec2 at) = 0;
+    /// Tells its pixels apart from those it had before and from those of every other texture of its device.
+    virtual std::uint64_t Version() const = 0;
 };
 
 /// The device that turns drawings and text into pixels, and draw lists into a picture on screen.
@@ -56,8 +60,11 @@ public:
     virtual std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) = 0;
     /// Gives the memory of freed textures back to the system. It takes too long for a frame in play.
     virtual void ReleaseMemory() {}
-    /// Puts the list on the screen.
-    virtual void Present(const DrawList& list) = 0;
+    /// Puts the list on the screen, where only the `changed` areas (whole pixels from the top left) can look
+    /// different from the list presented before.
+    virtual void Present(const DrawList& list, std::span<const Rect> changed) = 0;
+    /// What the screen shows.
+    virtual Bitmap Screenshot() = 0;
     /// Draws the list into memory, and leaves the screen as it is.
     virtual Bitmap Capture(const DrawList& list) = 0;
     /// Readies what `Capture` needs at this size, so that the first photo takes no longer than a later one.

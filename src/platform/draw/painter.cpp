@@ -83,7 +83,7 @@ void Painter::Triangle(const Texture* texture, const std::array<Corner, 3>& corn
     if (IsPreparing() || (clip_ && (clip_->Size().x <= 0 || clip_->Size().y <= 0))) return;
     std::vector<Batch>& batches = list_->batches;
     if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip_) {
-        batches.push_back({texture, clip_, 0});
+        batches.push_back({texture, texture ? texture->Version() : 0, clip_, 0});
     }
     batches.back().vertexCount += 3;
     const Pixel tint = ToPixel(color.WithAlpha(color.a * alpha_));

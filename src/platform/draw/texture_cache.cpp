@@ -163,10 +163,7 @@ TextureCache::Raster& TextureCache::ForPixels(Entry& entry, const Motif& motif) 
         Send(*raster.texture, pixels, {0, 0, pixels.width, pixels.height}, premultiply);
         return raster;
     }
-    if (changed) {
-        Send(*entry.rasters.front().texture, pixels, *changed, premultiply);
-        ++revision_;
-    }
+    if (changed) Send(*entry.rasters.front().texture, pixels, *changed, premultiply);
     return entry.rasters.front();
 }
 
@@ -273,7 +270,6 @@ TextureCache::Raster& TextureCache::AddBlank(Entry& entry, float zoom, Stamp sta
     pixelsMade_ += pixels;
     std::unique_ptr<Texture> texture = Devices::Current().graphics->MakeTexture(size);
     stamp.texture = texture.get();
-    ++revision_;
     return entry.rasters.emplace_back(Raster{std::move(texture), stamp, zoom, pixels, 0});
 }
 

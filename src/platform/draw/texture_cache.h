@@ -55,7 +55,6 @@ public:
     bool HasRoom() const;
     /// Frees all that this frame did not ask for.
     void FreeIdle() { FreeIdleBeyond(0); }
-    std::uint64_t Revision() const { return revision_; }
 
 private:
     struct Raster {
@@ -119,7 +118,6 @@ private:
     std::map<Key<std::string>, Entry, KeyLess> entries_;
     std::list<Order> orders_;  ///< Never moves an order, whose motif views its own text.
     std::uint64_t frame_ = 0;
-    std::uint64_t revision_ = 0;
     Raster notReady_;  ///< Has no texture: what a later frame is to make is not drawn in this one.
     bool exact_ = false;
     std::size_t pixelsMade_ = 0;   ///< In this frame.

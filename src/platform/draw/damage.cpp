@@ -1,0 +1,222 @@
+#include "platform/draw/damage.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace shop {
+namespace {
+
+/// Beyond so many batches that differ, finding those in common would take longer than drawing everything.
+constexpr std::size_t kMostPairsCompared = 1 << 20;
+/// Each area costs a pass over the list.
+constexpr std::size_t kMostAreas = 8;
+/// Two areas become one if that adds no more than this many pixels to be drawn.
+constexpr float kPixelsMergedFreely = 64 * 64;
+
+float Area(const Rect& rect) {
+    const Vec2 size = rect.Size();
+    return size.x * size.y;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+bool IsEmpty(const Rect& rect) {
+    return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y;
+}
+
+/// Where a batch can draw.
+Rect ViewOf(const DrawList& list, const Batch& batch) {
+    const Rect screen{Vec2{0}, list.screenSize};
+    const Rect clip = batch.clip.value_or(screen);
+    return {glm::max(clip.min, screen.min), glm::min(clip.max, screen.max)};
+}
+
+/// The whole pixels round the triangles, with one to spare for a driver that rounds otherwise, within the
+/// view.
+Rect BoundsOf(std::span<const Vertex> vertices, const Rect& view) {
+    Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const Vertex& vertex : vertices) {
+        box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+    }
+    box = {glm::max(glm::floor(box.min) - 1.0f, view.min), glm::min(glm::ceil(box.max) + 1.0f, view.max)};
+    return IsEmpty(box) ? Rect{} : box;
+}
+
+/// A batch, with where its vertices lie in the list.
+struct Run {
+    const Batch* batch;
+    std::span<const Vertex> vertices;
+    std::size_t hash;
+
+    bool operator==(const Run& other) const {
+        return hash == other.hash && *batch == *other.batch && std::ranges::equal(vertices, other.vertices);
+    }
+};
+
+std::vector<Run> RunsOf(const DrawList& list) {
+    std::vector<Run> runs;
+    runs.reserve(list.batches.size());
+    std::size_t first = 0;
+    for (const Batch& batch : list.batches) {
+        const std::span<const Vertex> vertices(list.vertices.data() + first, batch.vertexCount);
+        const std::string_view bytes(reinterpret_cast<const char*>(vertices.data()), vertices.size_bytes());
+        runs.push_back({&batch, vertices, std::hash<std::string_view>{}(bytes) ^ batch.textureVersion});
+        first += batch.vertexCount;
+    }
+    return runs;
+}
+
+/// Which runs of each side the other lacks, leaving the longest sequence that both have in order.
+std::pair<std::vector<bool>, std::vector<bool>> Unshared(std::span<const Run> a, std::span<const Run> b) {
+    // Lengths of the longest common sequence of each pair of tails.
+    const std::size_t width = b.size() + 1;
+    std::vector<std::uint32_t> longest((a.size() + 1) * width, 0);
+    for (std::size_t i = a.size(); i-- > 0;) {
+        for (std::size_t j = b.size(); j-- > 0;) {
+            longest[i * width + j] = a[i].hash == b[j].hash
+                                         ? longest[(i + 1) * width + j + 1] + 1
+                                         : std::max(longest[(i + 1) * width + j], longest[i * width + j + 1]);
+        }
+    }
+    std::vector<bool> aUnshared(a.size(), true);
+    std::vector<bool> bUnshared(b.size(), true);
+    for (std::size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+        if (a[i] == b[j]) {
+            aUnshared[i++] = bUnshared[j++] = false;
+        } else if (longest[(i + 1) * width + j] >= longest[i * width + j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return {std::move(aUnshared), std::move(bUnshared)};
+}
+
+bool HaveOneTexture(const Run& a, const Run& b) {
+    return a.batch->texture && a.batch->texture == b.batch->texture &&
+           a.batch->textureVersion == b.batch->textureVersion;
+}
+
+/// The same texture in the same clip, with as many triangles.
+bool AreAlike(const Run& a, const Run& b) {
+    return a.batch->texture == b.batch->texture && a.batch->textureVersion == b.batch->textureVersion &&
+           a.batch->clip == b.batch->clip && a.vertices.size() == b.vertices.size();
+}
+
+void AddArea(std::vector<Rect>& areas, Rect area);
+
+/// Adds where each triangle that differs between two alike runs was and is, and says how far the farthest
+/// corner moved.
+float AddDifferences(std::vector<Rect>& areas, const Rect& view, const Run& a, const Run& b) {
+    float farthest = 0;
+    for (std::size_t first = 0; first < a.vertices.size(); first += 3) {
+        const std::span<const Vertex> was = a.vertices.subspan(first, 3);
+        const std::span<const Vertex> is = b.vertices.subspan(first, 3);
+        if (std::ranges::equal(was, is)) continue;
+        for (const Rect& bounds : {BoundsOf(was, view), BoundsOf(is, view)}) {
+            if (!IsEmpty(bounds)) AddArea(areas, bounds);
+        }
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            farthest = std::max(farthest, glm::distance(was[corner].position, is[corner].position));
+        }
+    }
+    return farthest;
+}
+
+/// Takes the area in, merging areas where that costs little, and the closest ones when there are too many.
+void AddArea(std::vector<Rect>& areas, Rect area) {
+    for (auto other = areas.begin(); other != areas.end();) {
+        if (Area(Union(*other, area)) <= Area(*other) + Area(area) + kPixelsMergedFreely) {
+            area = Union(*other, area);
+            areas.erase(other);
+            other = areas.begin();
+        } else {
+            ++other;
+        }
+    }
+    areas.push_back(area);
+    if (areas.size() <= kMostAreas) return;
+    std::pair<std::size_t, std::size_t> cheapest{0, 1};
+    float leastCost = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            const float cost = Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]);
+            if (cost < leastCost) {
+                leastCost = cost;
+                cheapest = {i, j};
+            }
+        }
+    }
+    const Rect merged = Union(areas[cheapest.first], areas[cheapest.second]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
+    AddArea(areas, merged);
+}
+
+}  // namespace
+
+std::vector<Rect> BatchBounds(const DrawList& list) {
+    std::vector<Rect> bounds;
+    bounds.reserve(list.batches.size());
+    for (const Run& run : RunsOf(list)) bounds.push_back(BoundsOf(run.vertices, ViewOf(list, *run.batch)));
+    return bounds;
+}
+
+Changes Compare(const DrawList& before, const DrawList& after) {
+    const Rect screen{Vec2{0}, after.screenSize};
+    if (before.screenSize != after.screenSize) return {{screen}, 0};
+    const std::vector<Run> a = RunsOf(before);
+    const std::vector<Run> b = RunsOf(after);
+    // What the two share at either end is quickly set aside.
+    std::size_t head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) {
+        ++tail;
+    }
+    const std::span<const Run> middleA = std::span(a).subspan(head, a.size() - head - tail);
+    const std::span<const Run> middleB = std::span(b).subspan(head, b.size() - head - tail);
+    if (middleA.size() * middleB.size() > kMostPairsCompared) return {{screen}, 0};
+
+    const auto [aUnshared, bUnshared] = Unshared(middleA, middleB);
+    Changes changes;
+    const auto addWhole = [&changes](const DrawList& list, const Run& run) {
+        const Rect bounds = BoundsOf(run.vertices, ViewOf(list, *run.batch));
+        if (!IsEmpty(bounds)) AddArea(changes.areas, bounds);
+        return bounds;
+    };
+    // Between two runs that both have, a run that has changed in place adds only its triangles that differ.
+    for (std::size_t i = 0, j = 0; i < middleA.size() || j < middleB.size();) {
+        const bool aChanged = i < middleA.size() && aUnshared[i];
+        const bool bChanged = j < middleB.size() && bUnshared[j];
+        if (aChanged && bChanged && AreAlike(middleA[i], middleB[j])) {
+            const float moved =
+                AddDifferences(changes.areas, ViewOf(after, *middleB[j].batch), middleA[i], middleB[j]);
+            changes.farthestMove = std::max(changes.farthestMove, moved);
+            ++i;
+            ++j;
+        } else if (aChanged && bChanged && HaveOneTexture(middleA[i], middleB[j])) {
+            // A run of the same texture that has gained or lost triangles, as a burst of particles does.
+            const Rect was = addWhole(before, middleA[i++]);
+            const Rect is = addWhole(after, middleB[j++]);
+            changes.farthestMove = std::max(
+                {changes.farthestMove, glm::distance(was.min, is.min), glm::distance(was.max, is.max)});
+        } else if (aChanged) {
+            addWhole(before, middleA[i++]);
+        } else if (bChanged) {
+            addWhole(after, middleB[j++]);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    return changes;
+}
+
+}  // namespace shop

@@ -1,0 +1,121 @@
+#include "platform/draw/damage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace shop {
+namespace {
+
+constexpr glm::ivec2 kScreen{200, 100};
+
+/// A plain quad, whose version stands for its colour.
+struct Box {
+    Rect area;
+    std::uint64_t version = 1;
+};
+
+void AddQuad(DrawList& list, const Rect& area) {
+    const Vec2 a = area.min;
+    const Vec2 b = area.max;
+    for (const Vec2& corner : {a, Vec2{b.x, a.y}, b, a, b, Vec2{a.x, b.y}}) {
+        list.vertices.push_back({corner, Vec2{0}, {}});
+    }
+}
+
+DrawList ListOf(const std::vector<Box>& boxes, glm::ivec2 size = kScreen) {
+    DrawList list;
+    list.screenSize = size;
+    for (const Box& box : boxes) {
+        list.batches.push_back({nullptr, box.version, std::nullopt, 6});
+        AddQuad(list, box.area);
+    }
+    return list;
+}
+
+/// What a box can draw on, with the pixel to spare.
+Rect Around(const Rect& area) {
+    return {area.min - 1.0f, area.max + 1.0f};
+}
+
+bool Covers(const std::vector<Rect>& areas, const Rect& part) {
+    return std::ranges::any_of(areas, [&part](const Rect& area) {
+        return glm::all(glm::lessThanEqual(area.min, part.min)) &&
+               glm::all(glm::lessThanEqual(part.max, area.max));
+    });
+}
+
+const Rect kLeft{{10, 10}, {20, 20}};
+const Rect kRight{{150, 60}, {170, 80}};
+const Rect kMiddle{{80, 30}, {120, 70}};
+
+TEST(Changes, AreWhereBatchesDifferAndNowhereElse) {
+    struct Case {
+        const char* what;
+        DrawList before;
+        DrawList after;
+        std::vector<Rect> areas;
+    };
+    const Rect moved{{12, 11}, {22, 21}};
+    const std::vector<Case> cases{
+        {"nothing", ListOf({{kLeft}, {kRight}}), ListOf({{kLeft}, {kRight}}), {}},
+        {"a new size", ListOf({{kLeft}}), ListOf({{kLeft}}, {300, 100}), {{Vec2{0}, {300, 100}}}},
+        {"a lost screen", DrawList{}, ListOf({{kLeft}}), {{Vec2{0}, kScreen}}},
+        {"a move", ListOf({{kLeft}, {kRight}}), ListOf({{moved}, {kRight}}), {{{9, 9}, {23, 22}}}},
+        {"new pixels", ListOf({{kMiddle}, {kLeft, 1}}), ListOf({{kMiddle}, {kLeft, 2}}), {Around(kLeft)}},
+        {"two changes apart",
+         ListOf({{kLeft}, {kMiddle}, {kRight}}),
+         ListOf({{kLeft, 2}, {kMiddle}, {kRight, 2}}),
+         {Around(kLeft), Around(kRight)}},
+        {"one going", ListOf({{kLeft}, {kMiddle}, {kRight}}), ListOf({{kLeft}, {kRight}}), {Around(kMiddle)}},
+        {"one coming", ListOf({{kLeft}}), ListOf({{kLeft}, {kRight}}), {Around(kRight)}},
+        {"off the screen", ListOf({{kLeft}}), ListOf({{kLeft}, {{{300, 0}, {310, 10}}}}), {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(Compare(each.before, each.after).areas, each.areas);
+    }
+}
+
+TEST(Changes, HoldWhereTwoThingsChangedPlaces) {
+    const Rect front{{60, 20}, {100, 50}};
+    const std::vector<Rect> areas =
+        Compare(ListOf({{kLeft}, {kMiddle, 1}, {front, 2}}), ListOf({{kLeft}, {front, 2}, {kMiddle, 1}}))
+            .areas;
+    EXPECT_TRUE(Covers(areas, {{80, 30}, {100, 50}}));
+    EXPECT_FALSE(Covers(areas, kLeft));
+}
+
+TEST(Changes, OfABatchThatChangedInPlaceAreOnlyItsTrianglesThatDifferAndHowFarTheyMoved) {
+    DrawList before;
+    before.screenSize = kScreen;
+    before.batches.push_back({nullptr, 1, std::nullopt, 12});
+    AddQuad(before, kLeft);
+    AddQuad(before, kRight);
+    DrawList after = before;
+    after.vertices.resize(6);
+    AddQuad(after, {kRight.min + 2.0f, kRight.max + 2.0f});
+    const Changes changes = Compare(before, after);
+    EXPECT_EQ(changes.areas, (std::vector<Rect>{{{149, 59}, {173, 83}}}));
+    EXPECT_FLOAT_EQ(changes.farthestMove, std::sqrt(8.0f));
+}
+
+TEST(Changes, AreFewAreasThatCoverEveryChange) {
+    std::vector<Box> before;
+    std::vector<Box> after;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const Vec2 corner{column * 200 + 50, row * 150 + 50};
+            before.push_back({{corner, corner + 40.0f}, 1});
+            after.push_back({{corner, corner + 40.0f}, 2});
+        }
+    }
+    const std::vector<Rect> areas = Compare(ListOf(before, {1280, 720}), ListOf(after, {1280, 720})).areas;
+    EXPECT_LE(areas.size(), 8u);
+    EXPECT_GT(areas.size(), 1u);
+    for (const Box& box : after) EXPECT_TRUE(Covers(areas, box.area));
+}
+
+}  // namespace
+}  // namespace shop
