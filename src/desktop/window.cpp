@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "desktop/frame_pacing.h"
 #include "desktop/sdl_graphics.h"
 #include "desktop/window_events.h"
 #include "platform/draw/display.h"
+#include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 
 namespace shop::desktop {
@@ -85,6 +87,7 @@ void Window::Run(App& app) {
     SDL_SetWindowIcon(window, ViewOf(icon).get());
 
     Clock::time_point previous = Clock::now();
+    FramePacing pacing(ShortestFrame(window).count());
     int stillFrames = 0;
     while (!App::HasQuit() && TakeEvents(renderer)) {
         if (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
@@ -93,12 +96,19 @@ void Window::Run(App& app) {
             continue;
         }
         const Clock::time_point start = Clock::now();
-        app.Frame(Seconds(start - previous).count());
+        const double seconds = Seconds(start - previous).count();
+        app.Frame(seconds);
         previous = start;
-        stillFrames = Display::Refresh().drew ? 0 : std::min(stillFrames + 1, kFramesBeforeDozing);
+        const Display::Refreshed shown = Display::Refresh();
+        stillFrames = shown.drew ? 0 : std::min(stillFrames + 1, kFramesBeforeDozing);
+        const Seconds period(pacing.Period(seconds, shown, Input::PointerHeld()));
 
         std::this_thread::sleep_until(start + ShortestFrame(window));
         if (stillFrames == kFramesBeforeDozing) SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
+        // A touch ends a longer frame at once.
+        const auto rest =
+            std::chrono::duration_cast<std::chrono::milliseconds>(start + period - Clock::now());
+        if (rest.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest.count()));
     }
 }
 

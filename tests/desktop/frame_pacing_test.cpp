@@ -1,0 +1,26 @@
+#include "desktop/frame_pacing.h"
+
+#include <gtest/gtest.h>
+
+namespace shop::desktop {
+namespace {
+
+constexpr double kDisplay = 1.0 / 60;
+
+TEST(FramePacing, SlowsForSlowMotionAloneAndNotWhileTheChildTouches) {
+    FramePacing pacing(kDisplay);
+    const Display::Refreshed drifting{true, 0.5f};
+    EXPECT_EQ(pacing.Period(kDisplay, drifting, true), kDisplay);
+    EXPECT_EQ(pacing.Period(0.6, drifting, false), kDisplay);
+    EXPECT_EQ(pacing.Period(0.6, drifting, false), FramePacing::kSlowPeriod);
+    // At the slower rate, the same speed moves things farther each frame.
+    EXPECT_EQ(pacing.Period(FramePacing::kSlowPeriod, {true, 2.5f}, false), FramePacing::kSlowPeriod);
+    EXPECT_EQ(pacing.Period(FramePacing::kSlowPeriod, {true, 4}, false), kDisplay);
+    EXPECT_EQ(pacing.Period(kDisplay, {true, 4}, false), kDisplay);
+    EXPECT_EQ(pacing.Period(kDisplay, {false, 0}, false), kDisplay);
+    EXPECT_EQ(pacing.Period(kDisplay, drifting, false), FramePacing::kSlowPeriod);
+    EXPECT_EQ(pacing.Period(kDisplay, drifting, true), kDisplay);
+}
+
+}  // namespace
+}  // namespace shop::desktop
