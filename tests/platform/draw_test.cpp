@@ -277,6 +277,7 @@ TEST(LineBreaks, FollowTheRulesOfBothLanguages) {
         {"你好吗，朋友", {"你好", "吗，", "朋友"}},
         {"请你来做。", {"请你", "来做。"}},
         {"一二三四五六七", {"一二三", "四五", "六七"}},
+        {"一二三四\n做。", {"一二", "三四", "做。"}},
         {"hellos 好", {"hellos", "好"}},
         {"苹果apple", {"苹果", "apple"}},
         {"cut \xe8\x8b", {"cut \xe8\x8b"}},
