@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/title/back_key.h"
+#include "game/day/day_guard.h"
 #include "game/day/sections.h"
 #include "platform/ui/draw_order.h"
 
@@ -125,14 +126,39 @@ private:
     void PressBack() {
         if (absorbed_) return;
         const auto key = Sight::Find<BackBtnAction>();
-        if (mayLeave_ || !key || key->backActionType != BackActionType::BackToStart) player_.Press(Key::Back);
+        if (!mayLeave_ && key && key->backActionType == BackActionType::BackToStart) return;
+        player_.Press(Key::Back);
+        AnswerIfAsked("QuitBtn");
     }
 
+    /// Takes one of the ways out that the open menu shows. Home is one only where it would ask first, unless
+    /// the spell may leave.
     void UseMenu() {
         if (absorbed_) return;
         player_.TryTap("Menu/OpenBtn");
         player_.Wait(chance_.Float(0, 0.8f));
-        player_.TryTap(mayLeave_ && chance_.Int(0, 1) == 0 ? "Menu/HomeBtn" : "Menu/MapBtn");
+        std::vector<std::string_view> exits;
+        for (const std::string_view exit : {"Menu/MapBtn", "Menu/FairgroundBtn", "Menu/HomeBtn"}) {
+            if (player_.Touchable(exit)) exits.push_back(exit);
+        }
+        if (!mayLeave_ && !IsDayAtStake()) std::erase(exits, "Menu/HomeBtn");
+        if (exits.empty()) return;
+        const std::string_view exit = exits[chance_.Index(exits.size())];
+        player_.TryTap(exit);
+        if (exit == "Menu/HomeBtn") AnswerIfAsked("LeaveBtn");
+    }
+
+    static bool IsDayAtStake() {
+        const Ref<SupermarketGameManager> day = SupermarketGameManager::mInstance();
+        return day && day->IsDayAtStake();
+    }
+
+    /// Stays, or in a spell that may, leaves by `wayOut` half the time; or lets the question be.
+    void AnswerIfAsked(std::string_view wayOut) {
+        player_.Wait(chance_.Float(0.3f, 1));
+        const Ref<DayGuard> guard = Sight::Find<DayGuard>();
+        if (!guard || !guard->question->isShowing() || chance_.Int(0, 3) == 0) return;
+        player_.TryTap(mayLeave_ && chance_.Int(0, 1) == 0 ? wayOut : "StayBtn");
     }
 
     void DisturbedDrag() {
