@@ -65,16 +65,29 @@ TEST_F(RestockingTest, WhatWasPaidForIsKeptWhenTheChildLeavesHalfWay) {
     EXPECT_TRUE(day->isBuHuoShuiGuo);
 }
 
+// Also before the delivery has reached the shelf: the menu's map button drops what was still to come.
 TEST_F(RestockingTest, AWatchedVideoIsKeptWhenTheChildLeavesWithoutTheNextButton) {
-    Visit("葡萄_1,菠萝_0,");
-    WatchVideo();
-    Run(1);
-    finger.Press(Key::Back);
-    Run(0.2);
-    EXPECT_TRUE(SceneLoader::IsLoading());
-    EXPECT_EQ(Prefs::GetText("ShuiGuo"), "");
-    EXPECT_FALSE(day->isBuHuoShuiGuo);
-    EXPECT_EQ(day->ReplenishmentGoldCoins, 0);
+    for (const bool byMenu : {false, true}) {
+        for (const double wait : {0.0, 1.0}) {
+            SCOPED_TRACE(Format("by menu {}, after {} s", byMenu, wait));
+            Visit("葡萄_1,菠萝_0,");
+            const Ref<SceneObject> menu = game->Object()->Root()->Find("Menu");
+            if (byMenu) finger.Tap(menu->Find("OpenBtn"));
+            WatchVideo();
+            Run(wait);
+            if (byMenu) {
+                finger.Tap(menu->Find("MapBtn"));
+            } else {
+                finger.Press(Key::Back);
+            }
+            Run(0.2);
+            EXPECT_TRUE(SceneLoader::IsLoading());
+            EXPECT_EQ(Prefs::GetText("ShuiGuo"), "");
+            EXPECT_FALSE(day->isBuHuoShuiGuo);
+            EXPECT_EQ(day->ReplenishmentGoldCoins, 0);
+            Run(3);
+        }
+    }
 }
 
 TEST_F(RestockingTest, TheNextButtonLeavesTheGapsAndEndsTheVisitOnce) {

@@ -121,8 +121,9 @@ void ReplenishmentGame::Finish() {
     finEvent.Raise();
 }
 
+// A free delivery on its way fills every gap.
 void ReplenishmentGame::Save() {
-    Prefs::SetText(saveKey, TakenGoods::ListOf(SoldAmong(shoppingDragItems)));
+    Prefs::SetText(saveKey, freeRefillDue_ ? "" : TakenGoods::ListOf(SoldAmong(shoppingDragItems)));
 }
 
 int ReplenishmentGame::GetTotalPrice(const std::string& itemName) const {
@@ -139,6 +140,11 @@ void ReplenishmentGame::CommitClick() {
 void ReplenishmentGame::FinishAction() {
     guangGaoView->Hide(true);
     freeRefillDue_ = true;
+    // The gift stays on the shelf, as a paid refill does, even if the child leaves by the menu before it has
+    // arrived: nothing is left for the hall to ask for.
+    Save();
+    if (const Section* section = Section::WithKeyInAnyCase(saveKey))
+        *SupermarketGameManager::Instance().*section->needsRestock = false;
     MyPennock::Run(kPanelTime, {this, &ReplenishmentGame::RefillForFree});
 }
 
@@ -149,11 +155,6 @@ void ReplenishmentGame::RefillForFree() {
     for (const Ref<DragItem>& item : dragItems) ResetItem(item);
     SetAllActive(queHuoGuideList, false);
     Cheer();
-    // The gift stays on the shelf, as a paid refill does, even if the child now leaves by the menu: nothing
-    // is left for the hall to ask for.
-    Save();
-    if (const Section* section = Section::WithKeyInAnyCase(saveKey))
-        *SupermarketGameManager::Instance().*section->needsRestock = false;
 }
 
 void ReplenishmentGame::CloseAction() {
