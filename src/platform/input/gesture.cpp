@@ -6,9 +6,6 @@
 namespace shop {
 namespace {
 
-/// Canvas units. A small finger wobbles this much in what is meant as a tap.
-constexpr float kDragThreshold = 10;
-
 bool Holds(const Refs<SceneObject>& objects, Ref<SceneObject> object) {
     return std::ranges::find(objects, object) != objects.end();
 }
@@ -59,7 +56,7 @@ void Gesture::HoverOver(Ref<SceneObject> object) {
 void Gesture::Drag() {
     if (!dragging_) {
         const float moved = glm::distance(event_.position, event_.pressPosition);
-        if (moved < kDragThreshold * Screen::PixelsPerCanvasUnit()) return;
+        if (moved < Pointer::kTapWobble * Screen::PixelsPerCanvasUnit()) return;
         dragging_ = true;
         TellHandlers(dragged_, &DragHandler::OnBeginDrag, event_);
     }

@@ -52,6 +52,9 @@ public:
 
 namespace Pointer {
 
+/// Canvas units. A small finger wobbles this much in what is meant as a tap.
+inline constexpr float kTapWobble = 10;
+
 /// The object of the topmost graphic that catches a touch at this pixel.
 Ref<SceneObject> TopmostAt(Vec2 pixel);
 /// The object to which a press at this pixel would go.

@@ -89,6 +89,24 @@ TEST_F(PuzzleTest, OnlyPartsJoinedToThePlateStand) {
     EXPECT_EQ(Parts().size(), 2u);
 }
 
+TEST_F(PuzzleTest, ATapThatWobblesSendsItsPartToTheMiddleAndAPullTakesOneOut) {
+    Open();
+    const Ref<SceneObject> door = Named("DoorBtn");
+    finger.Down(door);
+    finger.JumpTo(Spot(door, {7, 0}));  // Far enough to tell a direction, no further than a tap wobbles.
+    finger.Up();
+    Run(1);
+    ASSERT_EQ(Parts().size(), 1u);
+    EXPECT_TRUE(Parts()[0]->isFirm);
+    EXPECT_TRUE(Near(Parts()[0]->Object()->LocalPosition(), Vec3{0}));
+
+    finger.Down(door);
+    finger.JumpTo(Spot(door, {7, 0}));
+    EXPECT_FALSE(arm->isActive);
+    finger.MoveTo(At({0, 60}), 0.5);
+    EXPECT_TRUE(arm->isActive);
+}
+
 TEST_F(PuzzleTest, TakingAnotherPartPutsTheHeldOneDown) {
     Open();
     Pull("DoorBtn", At({-150, 0}));

@@ -140,7 +140,7 @@ void PlayOnTheHeap(Player& player) {
     if (!player.CanTouch(player.Find("DoorBtn"))) return;
     if (player.Once("the heap")) {
         player.Timed(Format("frame Puzzle, a heap of {} parts", kHeap), [&] {
-            player.Wait(3);  // While the palette comes in, a tap can slip into a pull.
+            player.Wait(3);  // The palette comes in.
             for (int tap = 0; tap <= kTappedOntoHeap; ++tap) {
                 player.TryTap(Format("{}Btn", kKinds[tap % std::size(kKinds)]));
                 player.Wait(0.1);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "foundation/helpers/coordinate_conversion.h"
 #include "foundation/helpers/game_object_tools.h"
 #include "foundation/sound/my_play_sound.h"
 #include "interaction/drag_steps/drag_direction_check.h"
 #include "interaction/probes/trigger_activation.h"
 #include "platform/core/text_tools.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
 #include "ui/my_ugui.h"
 #include "ui/panels/view_item_display.h"
@@ -206,12 +208,30 @@ Refs<PuzzleItem> PuzzleCtrl::GetSameItems(const Refs<SceneObject>& list1, const 
 
 void PuzzleItemCreater::OnStart() {
     const auto pull = Object()->GetOrAdd<DragDirectionCheckBtn>();
-    pull->AddHorizontalListener({this, &PuzzleItemCreater::CreateEntiry});
-    pull->AddVerticalListener({this, &PuzzleItemCreater::CreateEntiry});
+    pull->AddHorizontalListener({this, &PuzzleItemCreater::AwaitPull});
+    pull->AddVerticalListener({this, &PuzzleItemCreater::AwaitPull});
     Object()->GetOrAdd<Button>()->onClick.Add({this, &PuzzleItemCreater::CreateEntityAtCenter});
 }
 
+void PuzzleItemCreater::AwaitPull() {
+    pullAwaited_ = true;
+}
+
+void PuzzleItemCreater::PullBeyondATap() {
+    const Vec2 pressed{Object()->Get<DragDirectionCheckBtn>()->mouseStartPos};
+    if (!Input::PointerHeld()) {
+        pullAwaited_ = false;
+    } else if (glm::distance(Input::PointerPosition(), pressed) >=
+               Pointer::kTapWobble * Screen::PixelsPerCanvasUnit()) {
+        pullAwaited_ = false;
+        CreateEntiry();
+        // The part catches up with the finger, as though it had been taken at the press.
+        PuzzleCtrl::Instance()->operatingArmCtrl->lastMousePos = CoordinateConversion::Screen2World(pressed);
+    }
+}
+
 void PuzzleItemCreater::OnFrame() {
+    if (pullAwaited_) PullBeyondATap();
     if (pausedList_ && !Input::PointerHeld()) std::exchange(pausedList_, nullptr)->SetEnabled(true);
 }
 

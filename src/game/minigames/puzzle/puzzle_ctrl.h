@@ -84,8 +84,13 @@ private:
     /// A full building takes no more parts. Says whether it was.
     bool RefuseWhenFull();
     Ref<PuzzleItem> CreatePart(bool firm);
+    /// A pull is told apart from a tap's wobble only once the finger has gone further than a tap goes, so
+    /// that a tap lifted before that sends its part to the middle.
+    void AwaitPull();
+    void PullBeyondATap();
 
     Ref<ScrollView> pausedList_;
+    bool pullAwaited_ = false;
 };
 
 }  // namespace shop
