@@ -23,6 +23,7 @@ public:
                                             std::function<void(Bitmap)> finish) override {
         return std::async(std::launch::async, [file = FileOf(name), pixels, finish = std::move(finish)] {
             finish(ImageFiles::RasteriseSvg(file, pixels));
+            SDL_TLSCleanup();  // Frees the text of an error that SDL met on this thread.
         });
     }
     float TextWidth(std::string_view line) override { return fonts_->Width(line); }
@@ -31,9 +32,11 @@ public:
     }
     std::future<void> RasteriseTextInBackground(std::string_view line, int fontPixels,
                                                 std::function<void(Bitmap)> finish) override {
-        return std::async(std::launch::async,
-                          [fonts = fonts_, lettering = fonts_->Cut(line), fontPixels,
-                           finish = std::move(finish)] { finish(fonts->Draw(lettering, fontPixels)); });
+        return std::async(std::launch::async, [fonts = fonts_, lettering = fonts_->Cut(line), fontPixels,
+                                               finish = std::move(finish)] {
+            finish(fonts->Draw(lettering, fontPixels));
+            SDL_TLSCleanup();
+        });
     }
     bool TakesPremultiplied() override { return Renderer().TakesPremultiplied(); }
     std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) override { return Renderer().MakeTexture(size); }

@@ -154,6 +154,22 @@ TEST_F(Rendering, WhatIsMadeInTheBackgroundIsWhatWouldBeMadeAtOnce) {
     EXPECT_EQ(device.TextWidth("a超市"), width);
 }
 
+TEST_F(Rendering, WhatCannotBeMadeInTheBackgroundComesBackEmptyAndLeavesNothingBehind) {
+    const std::filesystem::path folder = Devices::Current().dataFolder;
+    std::filesystem::create_directories(folder / "art");
+    ASSERT_TRUE(Files::Write(folder / "art", "wide.svg",
+                             R"(<svg viewBox="0 0 8 8"><rect width="8" height="8"/></svg>)"));
+    const std::shared_ptr<GraphicsDevice> device = MakeHeadlessGraphics(folder);
+    Bitmap drawing{1, 1};
+    Bitmap line{1, 1};
+    // Too wide a picture, and a line of no width: SDL meets an error on each thread.
+    device->RasteriseInBackground("wide", {1 << 30, 1}, [&](Bitmap bitmap) { drawing = std::move(bitmap); })
+        .get();
+    device->RasteriseTextInBackground("\u200b", 20, [&](Bitmap bitmap) { line = std::move(bitmap); }).get();
+    EXPECT_TRUE(drawing.pixels.empty());
+    EXPECT_EQ(line.width, 0);
+}
+
 TEST_F(Rendering, AMissingFontIsOneErrorThatNamesIt) {
     Fonts fonts({.fallback = "/no/such.ttc"});
     EXPECT_GT(fonts.Rasterise("a超市", 20).width, 0);
