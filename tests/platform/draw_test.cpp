@@ -192,6 +192,16 @@ TEST_F(Drawing, DrawingsAreMadeInTheBackgroundAndAppearOnlyWhenSharp) {
     EXPECT_EQ(Device().timesPresented, 2);
 }
 
+TEST_F(Drawing, ANewScenesDrawingsAreRasterisedSideBySideForItsFirstFrame) {
+    for (int number = 1; number <= 12; ++number) {
+        canvas.Art(Format("Drink{}", number), Format("goods/yinliao{}", number)).Sized(100, 100);
+    }
+    Show(1);
+    EXPECT_EQ(Device().rasterisedInBackground, 12);
+    EXPECT_EQ(Device().rasterised, Sizes(12, {100, 100}));
+    EXPECT_EQ(Display::Build().batches.size(), 12u);
+}
+
 TEST_F(Drawing, ManyDrawingsAtOnceComeOverAFewFramesAndAreNotDrafted) {
     Show(1);
     for (int number = 1; number <= 12; ++number) {

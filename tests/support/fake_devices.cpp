@@ -67,6 +67,7 @@ Bitmap FakeGraphics::Rasterise(std::string_view, glm::ivec2 pixels) {
 
 std::future<void> FakeGraphics::RasteriseInBackground(std::string_view name, glm::ivec2 pixels,
                                                       std::function<void(Bitmap)> finish) {
+    ++rasterisedInBackground;
     return Finished(finish, Rasterise(name, pixels));
 }
 

@@ -34,6 +34,7 @@ public:
     std::future<std::optional<Bitmap>> DecodeInBackground(std::string bytes, int longestSide) override;
 
     std::vector<glm::ivec2> rasterised;  ///< The size of each drawing asked for.
+    int rasterisedInBackground = 0;
     std::vector<std::string> linesRasterised;
     std::vector<PixelArea> updates;
     std::uint64_t textureVersions = 0;

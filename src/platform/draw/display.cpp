@@ -27,6 +27,12 @@ void Paint(Painter& painter, const PlacedGraphic& placed) {
     Guarded(placed.object->name, [&] { placed.graphic->Draw(painter); });
 }
 
+void PaintSeen(Painter& painter, const std::vector<PlacedGraphic>& graphics) {
+    for (const PlacedGraphic& placed : graphics) {
+        if (placed.graphic->color.a > 0) Paint(painter, placed);
+    }
+}
+
 void PrepareSubtree(const SceneObject& object, Painter& painter, const TextureCache& textures) {
     for (const auto& component : object.ComponentList()) {
         if (!component->Type().Is(Graphic::kType) || !textures.HasRoom()) continue;
@@ -54,10 +60,15 @@ const DrawList& BuildFor(Occasion occasion) {
     state.list.vertices.clear();
 
     CollectBackToFront(Purpose::Drawing, state.graphics);
-    Painter painter(state.textures, &state.list);
-    for (const PlacedGraphic& placed : state.graphics) {
-        if (placed.graphic->color.a > 0) Paint(painter, placed);
+    if (newScene) {
+        // A new scene's drawings are rasterised side by side, so that its first picture, and the game's,
+        // waits for the slowest alone.
+        DrawList unused;
+        Painter asking(state.textures, &unused);
+        state.textures.RasteriseTogether([&] { PaintSeen(asking, state.graphics); });
     }
+    Painter painter(state.textures, &state.list);
+    PaintSeen(painter, state.graphics);
     if (newScene) {
         state.scene = Scene::Name();
         if (occasion == Occasion::Preparation) PrepareUnseen(state);

@@ -119,6 +119,14 @@ void TextureCache::BeginFrame(bool exact) {
     CollectOrders();
 }
 
+void TextureCache::RasteriseTogether(const std::function<void()>& ask) {
+    together_ = exact_;
+    ask();
+    together_ = false;
+    for (const Order& order : orders_) order.done.wait();
+    CollectOrders();
+}
+
 Stamp TextureCache::Get(const Motif& motif, Zoom zoom) {
     Entry& entry = EntryFor(motif);
     const bool inMemory = motif.picture && !IsDrawing(motif);
@@ -198,14 +206,18 @@ bool TextureCache::HasSettled(Entry& entry, float zoom) const {
 }
 
 TextureCache::Raster& TextureCache::Request(Entry& entry, const Motif& motif, float zoom, Raster* standIn) {
+    const bool ordered = std::ranges::any_of(
+        orders_, [&motif](const Order& order) { return KeyOf(order.motif) == KeyOf(motif); });
+    if (together_ && IsDrawing(motif)) {
+        if (!ordered) PlaceOrder(motif, zoom);
+        return standIn ? *standIn : notReady_;
+    }
     // A disc is quickly made, and so is a little text.
     const bool quick = !IsDrawing(motif) && lettersMade_ + motif.text.size() <= kLettersAtOnce;
     if (exact_ || quick) {
         lettersMade_ += motif.text.size();
         return Add(entry, zoom, Shape(motif, zoom, Rasterise(motif, zoom), TakesPremultiplied()));
     }
-    const bool ordered = std::ranges::any_of(
-        orders_, [&motif](const Order& order) { return KeyOf(order.motif) == KeyOf(motif); });
     if (!ordered && orders_.size() < kOrdersAtOnce) PlaceOrder(motif, zoom);
     return standIn ? *standIn : notReady_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <list>
 #include <map>
@@ -46,6 +47,9 @@ class TextureCache {
 public:
     /// When `exact`, everything is made sharp at once, however long that takes.
     void BeginFrame(bool exact);
+    /// In an exact frame, rasterises every drawing that `ask` gets, side by side on other threads, and waits
+    /// for them all: meanwhile, what it gets is not ready.
+    void RasteriseTogether(const std::function<void()>& ask);
     /// The texture holds until the end of a frame that did not ask for it.
     Stamp Get(const Motif& motif, Zoom zoom);
     /// Frees what has been idle longest, once there is too much of it.
@@ -120,6 +124,7 @@ private:
     std::uint64_t frame_ = 0;
     Raster notReady_;  ///< Has no texture: what a later frame is to make is not drawn in this one.
     bool exact_ = false;
+    bool together_ = false;        ///< Drawings are ordered, not rasterised.
     std::size_t pixelsMade_ = 0;   ///< In this frame.
     std::size_t pixelsUsed_ = 0;   ///< Likewise.
     std::size_t lettersMade_ = 0;  ///< Bytes of text, likewise.
