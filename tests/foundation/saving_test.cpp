@@ -70,6 +70,35 @@ TEST_F(SavingTest, ALongListShowsEveryItemOfEachNameItHolds) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(outfit->Child(i)->IsActiveSelf(), i % 2 == 1) << i;
 }
 
+TEST_F(SavingTest, AListShowsExactlyTheItemsItNames) {
+    struct Case {
+        bool byIndex;
+        const char* text;
+        const char* shown;  ///< Of the items "hat", "bow", "", "a|b", "hat", "7": 1 shown, 0 hidden.
+    };
+    const Case cases[] = {
+        {true, "", "101010"},          {true, "|", "000000"},           {true, "1|1|4|", "010010"},
+        {true, "5", "000001"},         {true, "01|6|-1| 2|", "000000"}, {true, "||3|||hat|", "000100"},
+        {false, "hat|", "100010"},     {false, "hat|hat|7|", "100011"}, {false, "a|b|", "000000"},
+        {false, "0|1|Hat|", "000000"}, {false, "|bow||x", "010000"},    {false, "", "101010"},
+    };
+    for (const Case& test : cases) {
+        const Node outfit = canvas.Child("Outfit");
+        for (const char* name : {"hat", "bow", "", "a|b", "hat", "7"}) outfit.Child(name);
+        const auto record = outfit.Add<DisplaySL>();
+        record->keyName = "Outfit";
+        record->saveWithIndex = test.byIndex;
+        record->displayParents = {outfit};
+        record->Init();
+        for (int i = 0; i < 6; ++i) outfit->Child(i)->SetActive(i % 2 == 0);
+        record->SetSaveList(test.text);
+        record->Load();
+        std::string shown;
+        for (int i = 0; i < 6; ++i) shown += outfit->Child(i)->IsActiveSelf() ? '1' : '0';
+        EXPECT_EQ(shown, test.shown) << test.byIndex << " " << test.text;
+    }
+}
+
 TEST_F(SavingTest, PlacedObjectsComeBackInTheNextRun) {
     auto table = Table();
     for (const char* name : {"Lost", "碗"}) {
