@@ -131,10 +131,23 @@ TEST_F(PhysicsTest, ContactsEndThenBeginInTheOrderTheirCollidersBeganToRun) {
     }
 }
 
+TEST_F(PhysicsTest, TheNextSceneBeginsItsContactsAfresh) {
+    Refs<ContactSpy> spies;
+    for (int scene = 0; scene < 2; ++scene) {
+        Build([&] {
+            spies = {canvas.Child("a").Add<ContactSpy>(), canvas.Child("b").At(50, 0).Add<ContactSpy>()};
+            for (const Ref<ContactSpy>& spy : spies) spy->Object()->Add<BoxCollider>()->isTrigger = true;
+        });
+        Frame();
+        EXPECT_EQ(spies[0]->heard + spies[1]->heard, "+b+a") << scene;
+    }
+}
+
 TEST_F(PhysicsTest, WhatEachSideHearsAddsUpToWhatTouchesAfterEveryChange) {
     std::mt19937 chance(7);
     const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(chance); };
     std::vector<Node> nodes;
+    const Node holder = canvas.Child("holder").At(40, -20).Turned(30).Scaled(1.5f);
     for (int index = 0; index < 12; ++index) {
         nodes.push_back(canvas.Child(Format("n{}", index)).At(between(-150, 150), between(-150, 150)));
         nodes.back().Add<ContactCounter>();
@@ -149,10 +162,12 @@ TEST_F(PhysicsTest, WhatEachSideHearsAddsUpToWhatTouchesAfterEveryChange) {
         for (int change = between(0, 3); change > 0; --change) {
             const Node node = nodes[between(0, 11)];
             const Ref<Collider> collider = node.Get<Collider>();
-            switch (between(0, 3)) {
+            switch (between(0, 5)) {
                 case 0: node.At(between(-150, 150), between(-150, 150)); break;
                 case 1: collider->isTrigger = !collider->isTrigger; break;
                 case 2: collider->SetEnabled(!collider->IsEnabled()); break;
+                case 3: node->SetParent(node->Parent() == holder ? canvas : holder, Keep::Local); break;
+                case 4: node->SetLocalScale(static_cast<float>(between(0, 3)) / 2); break;
                 default: collider->offset = Vec2(between(-30, 30), 0);
             }
         }
