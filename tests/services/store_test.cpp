@@ -131,6 +131,12 @@ TEST_F(StoreTest, AGrownUpIsToldOfALinkThatCannotBeOpenedAndWhereAPageIs) {
     const std::filesystem::path page = Devices::Current().assetFolder / "privacy" / "policy.html";
     EXPECT_EQ(notice->pagePlace->text, page.string());
     EXPECT_EQ(openedLinks.back(), Files::LinkTo(page));
+    const Rect card = notice->view->Object()->Find("Card")->WorldRect();
+    for (const char* button : {"Decline", "Agree"}) {
+        const Rect under = Scene::FindObject(button)->WorldRect();
+        EXPECT_TRUE(card.Contains(under.min) && card.Contains(under.max))
+            << button << " shows below the note";
+    }
     tap("Ok");
     EXPECT_FALSE(notice->view->isShowing());
 

@@ -86,7 +86,7 @@ Ref<PrivacyPolicyView> AddConsentGate(Node canvas) {
 }
 
 void AddLinkNotice(Node canvas) {
-    const Modal modal = AddModal(canvas, "LinkNotice", {820, 470});
+    const Modal modal = AddModal(canvas, "LinkNotice", {820, 560});
     // In front of the panels with the links, which are modals too.
     const Ref<LinkNotice> notice = modal.root.Sorted(order::kModal + 1).Add<LinkNotice>();
     notice->view = modal.display;
