@@ -222,14 +222,18 @@ void SdlRenderer::Draw(const DrawList& list, std::span<const Rect> areas) {
 
     SDL_Renderer* renderer = renderer_.get();
     const std::vector<Rect> bounds = BatchBounds(list);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     for (const Rect& area : areas) {
-        // A clear would ignore the clip.
-        const SDL_Rect whole = ToSdl(area);
-        SDL_RenderSetClipRect(renderer, &whole);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer, &whole);
-        SDL_SetRenderDrawBlendMode(renderer, blend_);
+        // A clear, which costs the driver far less than filling, ignores the clip.
+        const SDL_Rect part = ToSdl(area);
+        if (area == Rect{Vec2{0}, list.screenSize}) {
+            SDL_RenderClear(renderer);
+        } else {
+            SDL_RenderSetClipRect(renderer, &part);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer, &part);
+            SDL_SetRenderDrawBlendMode(renderer, blend_);
+        }
         const SDL_Vertex* next = vertices_.data();
         for (std::size_t index = 0; index < list.batches.size(); ++index) {
             const Batch& batch = list.batches[index];
