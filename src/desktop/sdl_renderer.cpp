@@ -135,7 +135,13 @@ void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed) {
     SDL_Renderer* renderer = renderer_.get();
     const Rect whole{Vec2{0}, list.screenSize};
     if (showPart_) {
-        if (std::exchange(screenSize_, list.screenSize) != list.screenSize) changed = std::span(&whole, 1);
+        const glm::ivec2 was = std::exchange(screenSize_, list.screenSize);
+        if (was != list.screenSize) {
+            // The driver fits the back buffer to a resized window only as it swaps it; until then, its parts
+            // land in the wrong place, or beyond the buffer, which ends the game.
+            if (was != glm::ivec2{}) SDL_RenderPresent(renderer);
+            changed = std::span(&whole, 1);
+        }
         Draw(list, changed);
         SDL_RenderFlush(renderer);
         for (const Rect& area : changed) showPart_(ToSdl(area));
