@@ -47,9 +47,8 @@ Ref<ImageChange> Unfinished() {
 
 /// As much of the painting as its own check would find painted.
 float Painted(const ImageChange& painting) {
-    const auto done = std::ranges::count_if(painting.checkPoints, [&painting](Point point) {
-        return painting.GetPixel(point.x, point.y).a > painting.zeroValue;
-    });
+    const auto done = std::ranges::count_if(
+        painting.checkPoints, [&painting](Point point) { return !painting.IsEmpty(point.x, point.y); });
     return static_cast<float>(done) /
            static_cast<float>(std::max<std::size_t>(painting.checkPoints.size(), 1));
 }

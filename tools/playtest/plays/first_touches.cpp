@@ -28,7 +28,7 @@ std::vector<Vec2> PicturesToTap() {
     std::vector<Vec2> middles;
     for (const PlacedGraphic& placed : drawn) {
         const Rect rect = Sight::ScreenRect(*placed.object);
-        const Vec2 middle = (rect.min + rect.max) / 2.0f;
+        const Vec2 middle = rect.Centre();
         if (placed.alpha * placed.graphic->color.a < kClearlyVisible || !Sight::IsOnScreen(middle)) continue;
         if (glm::all(glm::lessThan(rect.Size(), largest)) && MerelyLooksTappable(middle))
             middles.push_back(middle);
