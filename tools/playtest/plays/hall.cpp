@@ -40,11 +40,12 @@ bool PressAnyOf(Player& player, Ref<SceneObject> pack, const std::string& stage)
 bool DoToolsChore(Player& player, const QingJieGongJuGame& chore) {
     for (const auto& task : {chore.maBu, chore.tuoBa, chore.xiChenQi}) {
         if (!task->isPlaying || !player.CanTouch(task->UI)) continue;
+        const std::string name = task->Object()->Parent()->name;
         player.Wait(1);
-        player.Shot(task->Object()->Parent()->name);
+        player.Shot(name);
         if (const auto grip = player.Reach(task->UI)) {
             player.Down(*grip);
-            RubPastTheEnd(player, task, 35, task->Object()->Parent()->name + "-nearly-clean");
+            RubPastTheEnd(player, task, 35, name + "-nearly-clean");
             player.Up();
         }
         return true;

@@ -17,14 +17,14 @@ bool CarryOn(Player& player) {
     for (const Ref<DragItem>& item : player.FindAll<DragItem>()) {
         const Refs<SceneObject> targets = item->targetTrans();
         if (!item->isActive || targets.empty() || !player.CanTouch(item->Object())) continue;
-        ShotAfter(player, targets.front()->name, kHintTime);
         const Ref<SceneObject> pan = targets.front();
+        ShotAfter(player, pan->name, kHintTime);
         if (item->Object()->Get<CommodityItemCtrl>() && IsAtRest(*item) && player.Once("into the bag")) {
             DropAsAChildWould(player, item->Object(), player.Find("Weighing/Bag"), "bag",
                               [goods = item->Object(), pan] { return goods->IsWithin(pan); });
             return true;
         }
-        return player.TryDrag(item->Object(), targets.front());
+        return player.TryDrag(item->Object(), pan);
     }
     return false;
 }
