@@ -36,7 +36,10 @@ void AddBeltPlaces(ShouYinTaiGameManager& game, Node belt) {
     const float shrunk = kTrackSize.x / (kColumns * kGoodsPitch);
     const Vec2 rightEnd = kTrackMiddle + Vec2{kTrackSize.x / 2, 0};
     const Vec2 first = rightEnd - Vec2{kGoodsPitch / 2, 0};
-    const Vec2 shrunkFirst = rightEnd - Vec2{shrunk * kGoodsPitch / 2};
+    // Shrunk, the first place is half a place in from the end and half a place down from the middle: the
+    // front row's first, with the back row's above it.
+    const float shrunkHalf = shrunk * kGoodsPitch / 2;
+    const Vec2 shrunkFirst = rightEnd - Vec2{shrunkHalf, shrunkHalf};
     // The one point that stays put as the goods shrink.
     const Vec2 fixed = first - (first - shrunkFirst) / (1 - shrunk);
 
