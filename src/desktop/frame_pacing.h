@@ -13,13 +13,11 @@ public:
     static constexpr double kSlowPeriod = 1.0 / 20;
     static constexpr double kSecondsAnsweringTouch = 1;
 
-    explicit FramePacing(double displayPeriod) : displayPeriod_(displayPeriod) {}
-
-    /// Seconds, for a frame that came `seconds` after the one before and showed `shown`.
-    double Period(double seconds, const Display::Refreshed& shown, bool touched);
+    /// Seconds, for a frame on a display of `displayPeriod` that came `seconds` after the one before and
+    /// showed `shown`.
+    double Period(double displayPeriod, double seconds, const Display::Refreshed& shown, bool touched);
 
 private:
-    double displayPeriod_;
     double sinceTouched_ = 0;
 };
 

@@ -87,7 +87,7 @@ void Window::Run(App& app) {
     SDL_SetWindowIcon(window, ViewOf(icon).get());
 
     Clock::time_point previous = Clock::now();
-    FramePacing pacing(ShortestFrame(window).count());
+    FramePacing pacing;
     int stillFrames = 0;
     while (!App::HasQuit() && TakeEvents(renderer)) {
         if (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
@@ -101,9 +101,11 @@ void Window::Run(App& app) {
         previous = start;
         const Display::Refreshed shown = Display::Refresh();
         stillFrames = shown.drew ? 0 : std::min(stillFrames + 1, kFramesBeforeDozing);
-        const Seconds period(pacing.Period(seconds, shown, Input::PointerHeld()));
+        // The window may have moved to a display of another rate.
+        const Seconds shortest = ShortestFrame(window);
+        const Seconds period(pacing.Period(shortest.count(), seconds, shown, Input::PointerHeld()));
 
-        std::this_thread::sleep_until(start + ShortestFrame(window));
+        std::this_thread::sleep_until(start + shortest);
         if (stillFrames == kFramesBeforeDozing) SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
         // A touch ends a longer frame at once.
         const auto rest =

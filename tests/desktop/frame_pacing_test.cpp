@@ -8,18 +8,25 @@ namespace {
 constexpr double kDisplay = 1.0 / 60;
 
 TEST(FramePacing, SlowsForSlowMotionAloneAndNotWhileTheChildTouches) {
-    FramePacing pacing(kDisplay);
+    FramePacing pacing;
     const Display::Refreshed drifting{true, 0.5f};
-    EXPECT_EQ(pacing.Period(kDisplay, drifting, true), kDisplay);
-    EXPECT_EQ(pacing.Period(0.6, drifting, false), kDisplay);
-    EXPECT_EQ(pacing.Period(0.6, drifting, false), FramePacing::kSlowPeriod);
+    EXPECT_EQ(pacing.Period(kDisplay, kDisplay, drifting, true), kDisplay);
+    EXPECT_EQ(pacing.Period(kDisplay, 0.6, drifting, false), kDisplay);
+    EXPECT_EQ(pacing.Period(kDisplay, 0.6, drifting, false), FramePacing::kSlowPeriod);
     // At the slower rate, the same speed moves things farther each frame.
-    EXPECT_EQ(pacing.Period(FramePacing::kSlowPeriod, {true, 2.5f}, false), FramePacing::kSlowPeriod);
-    EXPECT_EQ(pacing.Period(FramePacing::kSlowPeriod, {true, 4}, false), kDisplay);
-    EXPECT_EQ(pacing.Period(kDisplay, {true, 4}, false), kDisplay);
-    EXPECT_EQ(pacing.Period(kDisplay, {false, 0}, false), kDisplay);
-    EXPECT_EQ(pacing.Period(kDisplay, drifting, false), FramePacing::kSlowPeriod);
-    EXPECT_EQ(pacing.Period(kDisplay, drifting, true), kDisplay);
+    EXPECT_EQ(pacing.Period(kDisplay, FramePacing::kSlowPeriod, {true, 2.5f}, false),
+              FramePacing::kSlowPeriod);
+    EXPECT_EQ(pacing.Period(kDisplay, FramePacing::kSlowPeriod, {true, 4}, false), kDisplay);
+    EXPECT_EQ(pacing.Period(kDisplay, kDisplay, {true, 4}, false), kDisplay);
+    EXPECT_EQ(pacing.Period(kDisplay, kDisplay, {false, 0}, false), kDisplay);
+    EXPECT_EQ(pacing.Period(kDisplay, kDisplay, drifting, false), FramePacing::kSlowPeriod);
+    EXPECT_EQ(pacing.Period(kDisplay, kDisplay, drifting, true), kDisplay);
+}
+
+TEST(FramePacing, KeepsToTheRateOfTheDisplayThatShowsTheWindowNow) {
+    FramePacing pacing;
+    EXPECT_EQ(pacing.Period(kDisplay, kDisplay, {true, 4}, false), kDisplay);
+    EXPECT_EQ(pacing.Period(1.0 / 144, kDisplay, {true, 4}, false), 1.0 / 144);
 }
 
 }  // namespace
