@@ -8,6 +8,21 @@
 #include "platform/core/log.h"
 
 namespace shop::desktop {
+namespace {
+
+/// Runs `work` on a thread of its own. SDL keeps the text of the last error of each thread that met one, and
+/// frees it only when asked.
+template <class Work>
+auto OnThreadOfItsOwn(Work work) {
+    return std::async(std::launch::async, [work = std::move(work)]() mutable {
+        const struct Freeing {
+            ~Freeing() { SDL_TLSCleanup(); }
+        } freeing;
+        return work();
+    });
+}
+
+}  // namespace
 
 std::shared_ptr<GraphicsDevice> MakeHeadlessGraphics(const std::filesystem::path& assetFolder) {
     return std::make_shared<SdlGraphics>(assetFolder, nullptr);
@@ -47,13 +62,22 @@ Bitmap SdlGraphics::Rasterise(std::string_view name, glm::ivec2 pixels) {
     return {pixels.x, pixels.y};
 }
 
-std::future<std::optional<Bitmap>> SdlGraphics::DecodeInBackground(std::string bytes, int longestSide) {
-    return std::async(std::launch::async, [bytes = std::move(bytes), longestSide] {
-        std::optional<Bitmap> bitmap = ImageFiles::Decode(bytes, longestSide);
-        // SDL keeps the text of the last error of each thread that met one, and frees it only when asked.
-        SDL_TLSCleanup();
-        return bitmap;
+std::future<void> SdlGraphics::RasteriseInBackground(std::string_view name, glm::ivec2 pixels,
+                                                     std::function<void(Bitmap)> finish) {
+    return OnThreadOfItsOwn([file = FileOf(name), pixels, finish = std::move(finish)] {
+        finish(ImageFiles::RasteriseSvg(file, pixels));
     });
+}
+
+std::future<void> SdlGraphics::RasteriseTextInBackground(std::string_view line, int fontPixels,
+                                                         std::function<void(Bitmap)> finish) {
+    return OnThreadOfItsOwn([fonts = fonts_, lettering = fonts_->Cut(line), fontPixels,
+                             finish = std::move(finish)] { finish(fonts->Draw(lettering, fontPixels)); });
+}
+
+std::future<std::optional<Bitmap>> SdlGraphics::DecodeInBackground(std::string bytes, int longestSide) {
+    return OnThreadOfItsOwn(
+        [bytes = std::move(bytes), longestSide] { return ImageFiles::Decode(bytes, longestSide); });
 }
 
 void SdlGraphics::ReleaseMemory() {

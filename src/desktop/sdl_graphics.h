@@ -20,24 +20,13 @@ public:
     std::optional<Vec2> DrawingSize(std::string_view name) override;
     Bitmap Rasterise(std::string_view name, glm::ivec2 pixels) override;
     std::future<void> RasteriseInBackground(std::string_view name, glm::ivec2 pixels,
-                                            std::function<void(Bitmap)> finish) override {
-        return std::async(std::launch::async, [file = FileOf(name), pixels, finish = std::move(finish)] {
-            finish(ImageFiles::RasteriseSvg(file, pixels));
-            SDL_TLSCleanup();  // Frees the text of an error that SDL met on this thread.
-        });
-    }
+                                            std::function<void(Bitmap)> finish) override;
     float TextWidth(std::string_view line) override { return fonts_->Width(line); }
     Bitmap RasteriseText(std::string_view line, int fontPixels) override {
         return fonts_->Rasterise(line, fontPixels);
     }
     std::future<void> RasteriseTextInBackground(std::string_view line, int fontPixels,
-                                                std::function<void(Bitmap)> finish) override {
-        return std::async(std::launch::async, [fonts = fonts_, lettering = fonts_->Cut(line), fontPixels,
-                                               finish = std::move(finish)] {
-            finish(fonts->Draw(lettering, fontPixels));
-            SDL_TLSCleanup();
-        });
-    }
+                                                std::function<void(Bitmap)> finish) override;
     bool TakesPremultiplied() override { return Renderer().TakesPremultiplied(); }
     std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) override { return Renderer().MakeTexture(size); }
     void ReleaseMemory() override;
