@@ -33,18 +33,17 @@ void DisplaySL::Load() {
     // Each part is looked up among the items, so that a list made long by a damaged or hand-made save is
     // read through once, not once for each item.
     std::vector<std::string> entries(displayItems.size());
-    std::unordered_map<std::string_view, std::vector<std::size_t>> itemsByEntry;
+    // By the entry of an item, whether the list holds it.
+    std::unordered_map<std::string_view, bool> named;
     for (std::size_t i = 0; i < displayItems.size(); ++i) {
-        if (displayItems[i]) itemsByEntry[entries[i] = EntryOf(i)].push_back(i);
+        if (displayItems[i]) named[entries[i] = EntryOf(i)] = false;
     }
-    std::vector<bool> shown(displayItems.size());
     for (const auto part : std::views::split(text, '|')) {
-        const auto items = itemsByEntry.find(std::string_view(part.begin(), part.end()));
-        if (part.empty() || items == itemsByEntry.end()) continue;
-        for (const std::size_t i : items->second) shown[i] = true;
+        const auto entry = named.find(std::string_view(part.begin(), part.end()));
+        if (!part.empty() && entry != named.end()) entry->second = true;
     }
     for (std::size_t i = 0; i < displayItems.size(); ++i) {
-        if (displayItems[i]) displayItems[i]->SetActive(shown[i]);
+        if (displayItems[i]) displayItems[i]->SetActive(named[entries[i]]);
     }
 }
 
