@@ -29,6 +29,16 @@ protected:
         return painting;
     }
 
+    /// Remembers which children of `outfit` show, by position or by name, under `key`.
+    static Ref<DisplaySL> Record(const Node& outfit, bool byIndex, const std::string& key = "Outfit") {
+        const auto record = outfit.Add<DisplaySL>();
+        record->keyName = key;
+        record->saveWithIndex = byIndex;
+        record->displayParents = {outfit};
+        record->Init();
+        return record;
+    }
+
     static constexpr Color kRed{1, 0, 0, 1};
     const std::filesystem::path folder = Devices::Current().dataFolder;
 };
@@ -40,11 +50,7 @@ TEST_F(SavingTest, ShownItemsComeBackByPositionOrByName) {
         outfit.Child("bow").Inactive();
         outfit.Child("cape").Faded(0.5f);
         outfit.Child("bag");
-        const auto record = outfit.Add<DisplaySL>();
-        record->keyName = text;
-        record->saveWithIndex = byIndex;
-        record->displayParents = {outfit};
-        record->Init();
+        const auto record = Record(outfit, byIndex, text);
         record->Load();
         record->Save();
         EXPECT_EQ(record->GetSaveList(), text);
@@ -58,11 +64,7 @@ TEST_F(SavingTest, ShownItemsComeBackByPositionOrByName) {
 TEST_F(SavingTest, ALongListShowsEveryItemOfEachNameItHolds) {
     const Node outfit = canvas.Child("Outfit");
     for (const char* name : {"", "hat", "bow", "hat"}) outfit.Child(name).Inactive();
-    const auto record = outfit.Add<DisplaySL>();
-    record->keyName = "Outfit";
-    record->saveWithIndex = false;
-    record->displayParents = {outfit};
-    record->Init();
+    const auto record = Record(outfit, false);
     std::string text;
     for (int i = 0; i < 100'000; ++i) text += Format("junk{}|", i);
     record->SetSaveList(text + "||hat|");
@@ -85,11 +87,7 @@ TEST_F(SavingTest, AListShowsExactlyTheItemsItNames) {
     for (const Case& test : cases) {
         const Node outfit = canvas.Child("Outfit");
         for (const char* name : {"hat", "bow", "", "a|b", "hat", "7"}) outfit.Child(name);
-        const auto record = outfit.Add<DisplaySL>();
-        record->keyName = "Outfit";
-        record->saveWithIndex = test.byIndex;
-        record->displayParents = {outfit};
-        record->Init();
+        const auto record = Record(outfit, test.byIndex);
         for (int i = 0; i < 6; ++i) outfit->Child(i)->SetActive(i % 2 == 0);
         record->SetSaveList(test.text);
         record->Load();
