@@ -243,8 +243,8 @@ void SdlRenderer::Draw(const DrawList& list, std::span<const Rect> areas) {
         const SDL_Vertex* next = vertices_.data();
         for (std::size_t index = 0; index < list.batches.size(); ++index) {
             const Batch& batch = list.batches[index];
-            const Rect seen{glm::max(bounds[index].min, area.min), glm::min(bounds[index].max, area.max)};
-            if (seen.min.x < seen.max.x && seen.min.y < seen.max.y) {
+            const Rect seen = bounds[index].Overlap(area);
+            if (!seen.IsEmpty()) {
                 const SDL_Rect clip = ToSdl(seen);
                 SDL_RenderSetClipRect(renderer, &clip);
                 SDL_Texture* texture =

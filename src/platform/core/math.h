@@ -41,6 +41,10 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    /// It covers no area.
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    /// What this and `other` both cover: empty when that is nothing.
+    Rect Overlap(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool operator==(const Rect&) const = default;
 };
 

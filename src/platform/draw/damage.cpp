@@ -26,15 +26,10 @@ Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-bool IsEmpty(const Rect& rect) {
-    return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y;
-}
-
 /// Where a batch can draw.
 Rect ViewOf(const DrawList& list, const Batch& batch) {
     const Rect screen{Vec2{0}, list.screenSize};
-    const Rect clip = batch.clip.value_or(screen);
-    return {glm::max(clip.min, screen.min), glm::min(clip.max, screen.max)};
+    return batch.clip.value_or(screen).Overlap(screen);
 }
 
 /// The whole pixels round the triangles, with one to spare for a driver that rounds otherwise, within the
@@ -44,8 +39,8 @@ Rect BoundsOf(std::span<const Vertex> vertices, const Rect& view) {
     for (const Vertex& vertex : vertices) {
         box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
     }
-    box = {glm::max(glm::floor(box.min) - 1.0f, view.min), glm::min(glm::ceil(box.max) + 1.0f, view.max)};
-    return IsEmpty(box) ? Rect{} : box;
+    box = Rect{glm::floor(box.min) - 1.0f, glm::ceil(box.max) + 1.0f}.Overlap(view);
+    return box.IsEmpty() ? Rect{} : box;
 }
 
 /// A batch, with where its vertices lie in the list.
@@ -120,7 +115,7 @@ float AddDifferences(std::vector<Rect>& areas, const Rect& view, const Run& a, c
         const std::span<const Vertex> is = b.vertices.subspan(first, 3);
         if (std::ranges::equal(was, is)) continue;
         for (const Rect& bounds : {BoundsOf(was, view), BoundsOf(is, view)}) {
-            if (!IsEmpty(bounds)) AddArea(areas, bounds);
+            if (!bounds.IsEmpty()) AddArea(areas, bounds);
         }
         for (std::size_t corner = 0; corner < 3; ++corner) {
             farthest = std::max(farthest, glm::distance(was[corner].position, is[corner].position));
@@ -189,7 +184,7 @@ Changes Compare(const DrawList& before, const DrawList& after) {
     Changes changes;
     const auto addWhole = [&changes](const DrawList& list, const Run& run) {
         const Rect bounds = BoundsOf(run.vertices, ViewOf(list, *run.batch));
-        if (!IsEmpty(bounds)) AddArea(changes.areas, bounds);
+        if (!bounds.IsEmpty()) AddArea(changes.areas, bounds);
         return bounds;
     };
     // Between two runs that both have, a run that has changed in place adds only its triangles that differ.

@@ -84,9 +84,8 @@ private:
     }
 
     void Piece(const Rect& piece, const Rect& uv) const {
-        const Rect filled = FilledPart();
-        const Rect cut{glm::max(piece.min, filled.min), glm::min(piece.max, filled.max)};
-        if (cut.min.x >= cut.max.x || cut.min.y >= cut.max.y) return;
+        const Rect cut = piece.Overlap(FilledPart());
+        if (cut.IsEmpty()) return;
         const auto uvAt = [&](Vec2 point) {
             return glm::mix(uv.min, uv.max, (point - piece.min) / piece.Size());
         };

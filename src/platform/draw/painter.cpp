@@ -80,7 +80,7 @@ Vec2 Painter::Snapped(Vec2 point) const {
 }
 
 void Painter::Triangle(const Texture* texture, const std::array<Corner, 3>& corners, Color color) {
-    if (IsPreparing() || (clip_ && (clip_->Size().x <= 0 || clip_->Size().y <= 0))) return;
+    if (IsPreparing() || (clip_ && clip_->IsEmpty())) return;
     std::vector<Batch>& batches = list_->batches;
     if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip_) {
         batches.push_back({texture, texture ? texture->Version() : 0, clip_, 0});

@@ -56,8 +56,7 @@ public:
         }
         if (clips) {
             const Rect own = object.WorldRect();
-            const Rect outer = state.clip.value_or(own);
-            state.clip = Rect{glm::max(own.min, outer.min), glm::min(own.max, outer.max)};
+            state.clip = own.Overlap(state.clip.value_or(own));
         }
         for (const auto& child : object.ChildList()) Visit(*child, state);
     }
