@@ -43,6 +43,14 @@ TEST_F(ScrollViewTest, GlidesOnAfterAFlickButNotAfterARest) {
     EXPECT_EQ(Scrolled(), rest);
 }
 
+TEST_F(ScrollViewTest, AFlickWithinOneFrameScrollsAllTheWayAndGlidesOn) {
+    finger.Flick(node, Spot(node, {0, 120}));
+    const float letGo = Scrolled();
+    EXPECT_GE(letGo, 120);
+    Run(4);
+    EXPECT_GT(Scrolled(), letGo + 100);
+}
+
 TEST_F(ScrollViewTest, StretchesPastItsEndAndSpringsBackOnlyIfElastic) {
     Pull({0, -200});
     EXPECT_LT(Scrolled(), -30);

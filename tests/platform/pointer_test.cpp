@@ -116,6 +116,24 @@ TEST_F(PointerTest, ATapShorterThanAFrameGivesAFrameOfEachStateAndBubbles) {
     EXPECT_EQ(TakeEvents(), "");
 }
 
+TEST_F(PointerTest, AFlickShorterThanAFrameIsSeenWhereItLiftsBeforeItIsSeenUp) {
+    Spy("a");
+    const Vec2 lifted = kMiddle + Vec2{300, 0};
+    Input::FeedDown(kMiddle);
+    Input::FeedMove(kMiddle + Vec2{150, 0});
+    Input::FeedMove(lifted);
+    Input::FeedUp();
+    Frame();
+    EXPECT_TRUE(Input::PointerWentDown() && Near(Input::PointerPosition(), kMiddle));
+    EXPECT_EQ(TakeEvents(), "a:enter a:press ");
+    Frame();
+    EXPECT_TRUE(Input::PointerHeld() && Near(Input::PointerPosition(), lifted));
+    EXPECT_EQ(TakeEvents(), "a:exit a:begin a:drag ");
+    Frame();
+    EXPECT_TRUE(Input::PointerWentUp() && Near(Input::PointerPosition(), lifted));
+    EXPECT_EQ(TakeEvents(), "a:release a:end ");
+}
+
 TEST_F(PointerTest, ASecondFingerNeverDisturbsADrag) {
     const Node a = Spy("a");
     const Node b = Spy("b").At(300, 0);

@@ -9,6 +9,9 @@
 namespace shop {
 namespace {
 
+/// How often a screen reports a moving finger.
+constexpr double kReportsASecond = 60;
+
 /// A game that was closed and opened again has a new clock, and whatever was being waited for is over.
 double SecondsSince(double start) {
     return Time::RealNow() < start ? INFINITY : Time::RealNow() - start;
@@ -52,7 +55,7 @@ void Finger::Wait(double seconds) {
 
 void Finger::MoveTo(const Spot& spot, double seconds) {
     const Vec2 from = Input::PointerPosition();
-    Over(seconds, [&](float share) { JumpTo(glm::mix(from, spot.Pixel(), share)); });
+    Over(seconds, [&](float share) { Input::FeedMove(glm::mix(from, spot.Pixel(), share)); });
 }
 
 void Finger::Tap(const Spot& spot) {
@@ -76,9 +79,28 @@ void Finger::Trace(const std::vector<Spot>& spots, double secondsEach) {
 void Finger::Circle(const Spot& centre, float radius, double seconds, double secondsATurn) {
     Over(seconds, [&](float share) {
         const float angle = -glm::two_pi<float>() * share * static_cast<float>(seconds / secondsATurn);
-        JumpTo(centre.Pixel() +
-               Vec2{std::cos(angle), std::sin(angle)} * radius * Screen::PixelsPerCanvasUnit());
+        Input::FeedMove(centre.Pixel() +
+                        Vec2{std::cos(angle), std::sin(angle)} * radius * Screen::PixelsPerCanvasUnit());
     });
+}
+
+void Finger::Flick(const Spot& from, const Spot& to, int moves) {
+    Input::FeedDown(from.Pixel());
+    FeedMovesAndLift(from.Pixel(), to, moves);
+}
+
+void Finger::LiftAt(const Spot& to, int moves) {
+    FeedMovesAndLift(Input::PointerPosition(), to, moves);
+}
+
+void Finger::FeedMovesAndLift(Vec2 from, const Spot& to, int moves) {
+    for (int move = 1; move <= moves; ++move) {
+        Input::FeedMove(glm::mix(from, to.Pixel(), static_cast<float>(move) / static_cast<float>(moves)));
+    }
+    Input::FeedUp();
+    do {
+        runFrame_();
+    } while (Input::PointerHeld());
 }
 
 void Finger::Press(Key key) {
@@ -88,12 +110,17 @@ void Finger::Press(Key key) {
     runFrame_();
 }
 
-void Finger::Over(double seconds, const std::function<void(float)>& step) {
+void Finger::Over(double seconds, const std::function<void(float)>& feed) {
     const double start = Time::RealNow();
     for (double share = 0; share < 1;) {
+        const double before = share;
         const double gone = SecondsSince(start) + Time::RealDelta() + Time::kTolerance;
         share = seconds > 0 ? std::min(gone / seconds, 1.0) : 1;
-        step(static_cast<float>(share));
+        const long reports = std::max(1L, std::lround(Time::RealDelta() * kReportsASecond));
+        for (long report = 1; report <= reports; ++report) {
+            feed(static_cast<float>(std::lerp(before, share, static_cast<double>(report) / reports)));
+        }
+        runFrame_();
     }
 }
 

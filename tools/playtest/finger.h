@@ -35,6 +35,7 @@ public:
 
     /// Lets real seconds pass, with the finger where it is.
     void Wait(double seconds);
+    /// A screen reports the finger's moves at its own pace, so a long frame brings several of them.
     void MoveTo(const Spot& spot, double seconds = 0.3);
     void Tap(const Spot& spot);
     /// Down, along, a short rest, and up.
@@ -43,11 +44,19 @@ public:
     void Trace(const std::vector<Spot>& spots, double secondsEach = 0.15);
     /// Goes round and round with the finger down already. The radius is in canvas units.
     void Circle(const Spot& centre, float radius, double seconds, double secondsATurn = 0.5);
+    /// Down, `moves` steps along and up, all within one frame, as a quick flick brings them; then frames
+    /// until the game has seen the finger lift.
+    void Flick(const Spot& from, const Spot& to, int moves = 2);
+    /// The same with the finger down already: the last moves and the lifting come within one frame, as
+    /// they do when a frame is slow.
+    void LiftAt(const Spot& to, int moves = 2);
     void Press(Key key);
 
 private:
-    /// Calls `step` with the share of `seconds` gone, once a frame and last with 1.
-    void Over(double seconds, const std::function<void(float)>& step);
+    /// Calls `feed` with the share of `seconds` gone, as often in each frame as a screen reports in its
+    /// time and last with 1, and runs the frames.
+    void Over(double seconds, const std::function<void(float)>& feed);
+    void FeedMovesAndLift(Vec2 from, const Spot& to, int moves);
 
     std::function<void()> runFrame_;
 };

@@ -45,16 +45,19 @@ void Lift(Change how) {
     state.waiting.push_back({how});
 }
 
-/// Takes in reports up to the first that is more than a move, so that each state gets a frame.
+/// Takes in reports up to the first that is more than a move, so that each state gets a frame. A lifting
+/// that follows moves waits for the next frame, so that whatever follows the finger is seen where it lifts.
 Change TakeReports(InputState& state) {
-    Change change = Change::Move;
-    while (change == Change::Move && !state.waiting.empty()) {
+    bool moved = false;
+    while (!state.waiting.empty()) {
         const Report report = state.waiting.front();
+        if (report.change != Change::Move && moved) break;
         state.waiting.pop_front();
-        change = report.change;
-        if (change == Change::Down || change == Change::Move) state.position = report.pixel;
+        if (report.change == Change::Down || report.change == Change::Move) state.position = report.pixel;
+        if (report.change != Change::Move) return report.change;
+        moved = true;
     }
-    return change;
+    return Change::Move;
 }
 
 void TakeReports(KeyState& key) {

@@ -46,7 +46,8 @@ void ScrollView::StopMovement() {
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (!content) return;
     motion_->dragging = true;
-    motion_->grabPixel = event.position;
+    // From the press, so that a flick whose moves all came in one frame still scrolls by all of them.
+    motion_->grabPixel = event.pressPosition;
     motion_->grabPosition = content->AnchoredPosition();
     StopMovement();
 }

@@ -183,6 +183,14 @@ TEST_F(DragItemTest, WhatCountsAsAHit) {
     }
 }
 
+TEST_F(DragItemTest, ADropMadeInOneBurstCountsWhereTheFingerLifted) {
+    BuildWith(1);
+    finger.Flick(piece, targets[0]);
+    Run(1.3);
+    EXPECT_EQ(finished, 1);
+    ExpectAtRest();
+}
+
 TEST_F(DragItemTest, ReceiversAreSharedOutAmongTheTargets) {
     BuildWith(3, [&] {
         item->Trigger()->msgTargetGOs = {targets[0], targets[1]};
