@@ -19,6 +19,9 @@ constexpr std::string_view kWaysOut[] = {"HomeBtn", "LeaveBtn", "QuitBtn", "Quit
 /// Where a small child puts whatever it has picked up: on a customer, or into a basket or a bag.
 constexpr std::string_view kWhereThingsGo[] = {"Looks", "Basket", "Bag"};
 constexpr int kDragsToOneOntoACustomer = 4;
+/// Now and then a spell runs as on a computer that is slow for a while, in frames as long as this.
+constexpr int kSpellsToOneInSlowFrames = 3;
+constexpr float kSlowestFrame = 0.1f;
 
 Vec2 PointIn(const Rect& rect, Random& chance) {
     return {chance.Float(rect.min.x, rect.max.x), chance.Float(rect.min.y, rect.max.y)};
@@ -39,7 +42,8 @@ public:
             {8, &Monkey::TapAPicture},
             {15, &Monkey::TapAgainAndAgain},
             {5, &Monkey::TapWithinOneFrame},
-            {24, &Monkey::Drag},
+            {16, &Monkey::Drag},
+            {8, &Monkey::Flick},
             {6, &Monkey::Scrub},
             {3, &Monkey::PressBack},
             {3, &Monkey::UseMenu},
@@ -103,17 +107,36 @@ private:
         return PointIn(Sight::ScreenRect(*places[chance_.Index(places.size())]), chance_);
     }
 
-    void BeginDrag() {
+    /// Where a drag starts and where it is let go: now and then on a customer, a basket or a bag, and often
+    /// short of where it was heading.
+    std::pair<Vec2, Vec2> Way() {
         const Vec2 from = SomePlace();
         const Vec2 to = chance_.Int(1, kDragsToOneOntoACustomer) == 1 ? WhereThingsGo() : SomePlace();
-        const float share = std::min(chance_.Float(0.1f, 2), 1.0f);
-        player_.Down(from);
-        player_.MoveTo(glm::mix(from, to, share), chance_.Float(0.02f, 0.6f));
+        return {from, glm::mix(from, to, std::min(chance_.Float(0.1f, 2), 1.0f))};
     }
 
+    void BeginDrag() {
+        const auto [from, to] = Way();
+        player_.Down(from);
+        player_.MoveTo(to, chance_.Float(0.02f, 0.6f));
+    }
+
+    /// Half the time the last moves and the lifting come within one frame.
     void Drag() {
-        BeginDrag();
-        player_.Up();
+        const auto [from, to] = Way();
+        player_.Down(from);
+        if (chance_.Int(0, 1) == 0) {
+            player_.MoveTo(to, chance_.Float(0.02f, 0.6f));
+            return player_.Up();
+        }
+        player_.MoveTo(glm::mix(from, to, chance_.Float(0, 0.8f)), chance_.Float(0, 0.4f));
+        player_.LiftAt(to, chance_.Int(1, 3));
+    }
+
+    /// Down, along and up within one frame.
+    void Flick() {
+        const auto [from, to] = Way();
+        player_.Flick(from, to, chance_.Int(1, 3));
     }
 
     void Scrub() {
@@ -217,9 +240,17 @@ Case SomeSavedGame(std::uint32_t seed) {
     return saved;
 }
 
+/// Some spells, wild or calm, in long frames.
+void SlowDownNowAndThen(Player& player) {
+    Random& chance = player.Chance();
+    const bool slow = chance.Int(1, kSpellsToOneInSlowFrames) == 1;
+    player.SlowDown(slow ? std::optional<double>(chance.Float(1.0f / 30, kSlowestFrame)) : std::nullopt);
+}
+
 void GoWild(Player& player, double seconds, TimeSpent& spent) {
     while (seconds > 0) {
         player.ReturnToFirstScene();
+        SlowDownNowAndThen(player);
         Monkey monkey(player);
         // The hall comes between any two scenes, and would otherwise get most of the time.
         const float longest = Scene::Name() == "Map" ? kLongestSpell / 3 : kLongestSpell;
@@ -231,8 +262,10 @@ void GoWild(Player& player, double seconds, TimeSpent& spent) {
             here += player.Seconds() - start;
             seconds -= player.Seconds() - start;
         }
+        SlowDownNowAndThen(player);
         BehaveForAWhile(player);
     }
+    player.SlowDown(std::nullopt);
 }
 
 }  // namespace shop::playtest

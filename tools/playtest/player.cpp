@@ -62,6 +62,10 @@ void Player::DisturbWindow() {
     Screen::Resize(kSizes[chance_.Index(std::size(kSizes))]);
 }
 
+void Player::SlowDown(std::optional<double> frameSeconds) {
+    run_.SetFrameLength(frameSeconds.value_or(1 / run_.GetSettings().frameRate));
+}
+
 double Player::Seconds() const {
     return run_.Seconds();
 }

@@ -53,6 +53,9 @@ public:
     void ReturnToFirstScene();
     /// Gives the window another size, or takes the focus from it.
     void DisturbWindow();
+    /// Plays on in frames of this length, as on a computer that is slow for a while; none goes back to the
+    /// run's own rate.
+    void SlowDown(std::optional<double> frameSeconds);
 
     /// Runs frames until `holds`. Throws `Stuck`, naming `what` it waited for, after `seconds`.
     void WaitUntil(std::string_view what, const std::function<bool()>& holds, double seconds = 20);

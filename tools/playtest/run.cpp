@@ -70,7 +70,8 @@ void SaveScreenshot(const fs::path& file) {
     if (!(out << png << std::flush)) Log::Error(Format("cannot write {}", file.string()));
 }
 
-Run::Run(Settings settings, const Case& start) : settings_(std::move(settings)) {
+Run::Run(Settings settings, const Case& start)
+    : settings_(std::move(settings)), frameLength_(1 / settings_.frameRate) {
     desktop::Options& options = settings_.options;
     if (options.dataFolder.empty()) options.dataFolder = folder_.Path();
     if (!options.seed) options.seed = kDefaultSeed;
@@ -82,11 +83,12 @@ Run::Run(Settings settings, const Case& start) : settings_(std::move(settings)) 
 
 void Run::Frame() {
     ++frames_;
+    seconds_ += frameLength_;
     if (App::HasQuit()) return;
     if (settings_.timings) {
         TimedFrame(*settings_.timings);
     } else {
-        app_->Frame(1 / settings_.frameRate);
+        app_->Frame(frameLength_);
         if (settings_.checksDrawing) {
             if (Display::Refresh().drew && ++framesDrawn_ % kFramesDrawnBetweenChecks == 0) CheckDrawing();
         } else if (settings_.rasterises) {
@@ -146,7 +148,7 @@ void Run::Launch() {
 void Run::TimedFrame(Timings& timings) {
     const Stopwatch stopwatch;
     const Stopwatch wall(Stopwatch::Counts::Wall);
-    app_->Frame(1 / settings_.frameRate);
+    app_->Frame(frameLength_);
     // A case skips the loader, which would have prepared its scene. Nothing prepares the title.
     if (frames_ == 1 && Scene::Name() != "Start") Display::Prepare();
     Display::Build();

@@ -56,7 +56,11 @@ public:
     /// Ends the run and starts another on the same saved game: at the title, or as the first one began.
     void Restart(bool atTitle = true);
 
-    double Seconds() const { return static_cast<double>(frames_) / settings_.frameRate; }
+    /// Game seconds of all the frames so far.
+    double Seconds() const { return seconds_; }
+    /// From now on, as on a computer that is slow for a while. Longer than the clock's longest step of
+    /// 0.1 s, a frame would count for more than it lasts in the game.
+    void SetFrameLength(double seconds) { frameLength_ = seconds; }
     const Settings& GetSettings() const { return settings_; }
 
     std::vector<std::string> errors;
@@ -71,6 +75,8 @@ private:
     Settings settings_;
     desktop::TemporaryFolder folder_;
     std::int64_t frames_ = 0;
+    double seconds_ = 0;
+    double frameLength_;
     std::int64_t framesDrawn_ = 0;
     std::string timedScene_;  ///< That of the frame before.
     std::optional<App> app_;

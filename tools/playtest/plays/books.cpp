@@ -1,11 +1,13 @@
-// The player's own books. After every frame, in every scene, each coin must be accounted for. What is saved
-// is checked too, and since a frame's changes are saved together, that is what a kill would leave behind.
+// The player's own books. After every frame, in every scene, each coin must be accounted for, and at a shelf
+// each piece of goods. What is saved is checked too, and since a frame's changes are saved together, that is
+// what a kill would leave behind.
 
 #include <algorithm>
 
 #include "content/adverts/advert_card.h"
 #include "content/kit/shopkeeper.h"
 #include "game/day/sections.h"
+#include "game/minigames/shopping/shopping_game.h"
 #include "playtest/player.h"
 
 namespace shop::playtest {
@@ -92,7 +94,80 @@ Coins Settlement(const Books& books, const Day& day, Coins added, bool restocksA
     return books.videoShown && added == plain + day.EarnGoldCoins ? added : plain;
 }
 
+/// A row of a wish list, with how many pieces it was drawn with.
+struct WishedRow {
+    Ref<RequirementDisplayItem> row;
+    int pieces = 0;  ///< Those still wanted and those bought, which always come to the same.
+};
+
+/// The wish list of the open shelf, as first seen.
+struct ShelfBooks {
+    Ref<ShoppingGame> game;
+    std::vector<WishedRow> rows;
+};
+
+Ref<SceneObject> SlotOf(const RequirementDisplayItem& row) {
+    return row.Object()->Get<ShoppingBasketCtrl>()->slot;
+}
+
+/// Logs an error for a row whose number does not fit what it has been given. Gives the slots of the rows.
+Refs<SceneObject> AuditRows(Player& player, Ref<ShoppingGame> game) {
+    ShelfBooks& books = RunState<ShelfBooks>();
+    if (books.game != game) books = {.game = game, .rows = {}};
+    Refs<SceneObject> slots;
+    for (const Ref<RequirementDisplayItem>& row : game->requirementDisplayItems) {
+        if (row->key.empty()) continue;
+        const Ref<SceneObject> slot = SlotOf(*row);
+        slots.push_back(slot);
+        const Refs<ShoppingDragItem> bought = slot->GetAllInChildren<ShoppingDragItem>(Inactive::Include);
+        const int given = static_cast<int>(bought.size());
+        auto wished = std::ranges::find(books.rows, row, &WishedRow::row);
+        if (wished == books.rows.end()) wished = books.rows.insert(wished, {row, row->num + given});
+        const bool ofItsKind = std::ranges::all_of(
+            bought, [&row](const Ref<ShoppingDragItem>& piece) { return piece->Object()->name == row->key; });
+        if ((given + row->num != wished->pieces || !ofItsKind) && player.Once("row " + row->key)) {
+            Log::Error(Format("the row of {} wished for {} shows {} and holds {}", row->key, wished->pieces,
+                              row->num, given));
+        }
+    }
+    return slots;
+}
+
+/// Where a piece of the shelf is, or nothing when it is nowhere that it may be.
+std::optional<std::string_view> PlaceOf(const ShoppingDragItem& piece, const Refs<SceneObject>& slots) {
+    const Ref<SceneObject> object = piece.Object();
+    const DragItem& item = *object->Get<DragItem>();
+    const Ref<AlphaGroup> group = object->Get<AlphaGroup>();
+    const bool shown = !group || group->alpha == 1;
+    const bool touchable = !group || group->blocksTouches;
+    if (std::ranges::count(slots, object->Parent()) > 0) return "bought";
+    if (piece.isUsed) return group && group->alpha == 0 && !touchable ? std::optional("sold") : std::nullopt;
+    if (item.isPickUp && !item.isInAction && Input::PointerHeld()) return "carried";
+    if (object->Parent() != item.oldParent) return std::nullopt;
+    if (item.isBackHomeAniming) return "on its way home";
+    const bool atHome = glm::distance(object->LocalPosition(), item.defPos) < 0.01f;
+    if (!item.isPickUp && !item.isInAction && atHome && shown && touchable) return "on its shelf";
+    return std::nullopt;
+}
+
+void AuditShelf(Player& player) {
+    const Ref<ShoppingGame> game = player.Find<ShoppingGame>();
+    if (!game) return;
+    const Refs<SceneObject> slots = AuditRows(player, game);
+    for (const Ref<ShoppingDragItem>& piece : game->shoppingDragItems) {
+        if (PlaceOf(*piece, slots) || !player.Once("piece " + piece->saveKey)) continue;
+        const Ref<SceneObject> object = piece->Object();
+        const DragItem& item = *object->Get<DragItem>();
+        const Vec3 place = object->LocalPosition();
+        Log::Error(
+            Format("the piece {} is lost: under {} at {}, {}; picked up {}, handed over {}, going home {}",
+                   piece->saveKey, object->Parent() ? object->Parent()->name : "nothing", place.x, place.y,
+                   item.isPickUp, item.isInAction, item.isBackHomeAniming));
+    }
+}
+
 void Watch(Player& player) {
+    AuditShelf(player);
     const Coins worth = SavedWorth();
     Coins expected = std::exchange(player.tally.worth, worth).value_or(worth);
     if (const Ref<Day> day = Day::mInstance()) {
