@@ -15,6 +15,7 @@ constexpr float kShortestWobbleRest = 3;
 constexpr float kLongestWobbleRest = 5;
 constexpr float kListenDelay = 0.1f;
 constexpr double kIdleTime = 5;
+constexpr float kChangeSpring = 0.35f;
 
 }  // namespace
 
@@ -53,6 +54,13 @@ void UIPunchRotationAnim::Punch(float delay) {
     Stop();
     const auto again = [this] { Punch(Random::Cosmetic().Float(kShortestWobbleRest, kLongestWobbleRest)); };
     wobble_ = MyUGUI::PunchRotation(Object()).SetDelay(delay).OnComplete({this, again});
+}
+
+// Not for its first words, which come before it is shown.
+void SpringOnChange::OnLateFrame() {
+    const std::string& text = Object()->Get<Text>()->text;
+    if (!shown_.empty() && text != shown_) MyUGUI::Spring(Object(), kChangeSpring);
+    shown_ = text;
 }
 
 void UILongTimeReminder::OnStart() {

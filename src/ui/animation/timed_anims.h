@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -60,6 +61,13 @@ private:
     void OnStart() override;
 
     Tween wobble_;
+};
+
+/// A label that gives a little jump whenever what it says changes, so that a child sees a count go down.
+class SpringOnChange : public Extends<SpringOnChange> {
+    void OnLateFrame() override;
+
+    std::string shown_;
 };
 
 /// Wobbles when it has not been touched for five seconds.

@@ -44,7 +44,14 @@ TEST_F(ShoppingTest, PiecesOfOneKindShareARowAndARecord) {
     Visit("tangGuo", "糖果1_0,糖果1_1,糖果3_0,糖果3_1,");
     ASSERT_EQ(game->ShoppingListDic, (Wishes{{"糖果2", 2}}));
     Buy("糖果2_0");
-    Run(1.5);
+    const Ref<SceneObject> count = game->RowOf("糖果2")->numTxt->Object();
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        largest = std::max(largest, count->LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.1f) << "the count jumps as it goes down";
+    Run(1);
     EXPECT_EQ(game->RowOf("糖果2")->numTxt->text, "x1");
     EXPECT_TRUE(day->allShoppingItems.empty());
     Buy("糖果2_1");

@@ -7,6 +7,7 @@
 #include "content/kit/panels.h"
 #include "platform/ui/layout.h"
 #include "ui/animation/looping_anims.h"
+#include "ui/animation/timed_anims.h"
 
 namespace shop::content {
 namespace {
@@ -33,7 +34,10 @@ Ref<RequirementDisplayItem> AddWish(Node list, const Shelf& shelf) {
     const Node wish = list.Panel("Wish", "ui/slot", kWishSize);
     const Ref<RequirementDisplayItem> row = wish.Add<RequirementDisplayItem>();
     row->imageSlot = AddPictureSlot(wish, shelf, 96).At(0, 17);
-    row->numTxt = wish.Label("Count", "", 38).At(0, -46).Get<Text>();
+    const Node count = wish.Label("Count", "", 38).At(0, -46);
+    // So that "x2" going to "x1" as a piece fades into the bubble reads as one of two given.
+    count.Add<SpringOnChange>();
+    row->numTxt = count.Get<Text>();
     wish.Add<ShoppingBasketCtrl>()->slot = wish.Child("Bought").At(0, 17);
     row->mark = wish.Art("Tick", "ui/tick").At(14, -34);
     return row;
