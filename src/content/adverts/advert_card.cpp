@@ -69,7 +69,7 @@ Ref<AdvertCard> AddPlaceholderCard(Node canvas, std::string name, const Phrase& 
 
 Ref<AdvertCard> AddVideoCard(Node canvas, float seconds) {
     const Ref<AdvertCard> advert =
-        AddTimedCard(canvas, "RewardVideo", {"Reward video (placeholder)", "奖励视频（示意）"}, seconds);
+        AddTimedCard(canvas, "RewardVideo", {"A treat for you!", "送你一个惊喜！"}, seconds);
     advert->belongsToScene = true;
     const Node card = advert->card;
     float x = -225;

@@ -1,6 +1,7 @@
 #include "content/adverts/card_ad_plugin.h"
 
 #include "content/kit/adverts.h"
+#include "foundation/language/localized_items.h"
 #include "services/adverts/banner.h"
 #include "services/adverts/my_ad_manager.h"
 #include "support/game_test.h"
@@ -54,6 +55,31 @@ TEST_F(CardAdPluginTest, AVideoCutShortClosesOnceAndPaysNothing) {
         interrupt();
         Run(4);
         EXPECT_EQ(std::pair(rewards, closings), std::pair(0, 1)) << cause;
+    }
+}
+
+// The banner, splash and interstitials are labelled stand-ins for a grown-up who asked for them.
+TEST_F(CardAdPluginTest, TheCardsThatAChildMeetsSayNothingOfStandIns) {
+    const std::pair<const char*, std::function<void()>> cards[] = {
+        {"video", [&] { AskForVideo(); }},
+        {"rating", [] { Plugin().RateUs(); }},
+        {"common", [] { Plugin().ShowCommon(); }},
+        {"exit", [] { Plugin().ShowExit(); }},
+    };
+    Begin();
+    for (const auto& [name, show] : cards) {
+        show();
+        Run(0.2);
+        ASSERT_TRUE(Card()) << name;
+        for (const Ref<MyLocalizationTextItem>& words :
+             Card()->Object()->GetAllInChildren<MyLocalizationTextItem>()) {
+            for (const std::string& text : {words->englishValue, words->chineseValue}) {
+                for (const char* standIn : {"placeholder", "advert", "示意", "广告"}) {
+                    EXPECT_EQ(text.find(standIn), std::string::npos) << name << ": " << text;
+                }
+            }
+        }
+        TapOnCard("Close");
     }
 }
 
