@@ -1,3 +1,5 @@
+#include "foundation/scene_helpers.h"
+#include "interaction/effects/particle_manager.h"
 #include "platform/devices.h"
 #include "playtest/player.h"
 #include "services/photos/screenshot_manager.h"
@@ -50,7 +52,19 @@ bool IsOpen(Player&) {
     return mode && mode->Object()->Get<ViewDisplay>()->isShowing();
 }
 
-const Registration kPhotoMode(Play{.when = IsOpen, .move = Move, .cases = {}});
+/// The effects that cheered the child on, which would fly over the camera's controls, are over as it opens.
+void WatchCheers(Player& player) {
+    const Ref<ParticleManager> cheers = player.Find<ParticleManager>();
+    if (!cheers || !IsOpen(player)) return;
+    for (const Ref<SceneObject>& effect : cheers->canvas->Object()->Children()) {
+        const Ref<ParticleSystem> flying = effect->Get<ParticleSystem>();
+        if (effect->Get<DestroyByTime>() && flying && flying->IsPlaying() &&
+            player.Once("cheers over the camera"))
+            Log::Error(Format("{} flies over the camera's controls", effect->name));
+    }
+}
+
+const Registration kPhotoMode(Play{.when = IsOpen, .move = Move, .watch = WatchCheers, .cases = {}});
 
 }  // namespace
 }  // namespace shop::playtest

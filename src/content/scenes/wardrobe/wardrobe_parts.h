@@ -28,6 +28,7 @@ Cabinet AddOpenCabinet(Node controls, Ref<DressUpSystemCreate2> wardrobe);
 /// enlarges.
 Node AddPhotoStudio(Node canvas);
 /// Screenshot mode, for which the model steps into the middle of that `set` and the `coach` keeps quiet.
+/// The scene's effects must be in `canvas` already.
 void AddPhotoSession(Node canvas, Node set, Node modelLayer, Node cameraButton, Ref<Component> coach);
 
 /// Fills in the template that covers an item which has still to be bought.

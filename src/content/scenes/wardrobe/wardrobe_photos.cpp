@@ -1,8 +1,10 @@
 #include "content/kit/buttons.h"
+#include "content/kit/effect_templates.h"
 #include "content/kit/emitters.h"
 #include "content/kit/photo_mode.h"
 #include "content/kit/room.h"
 #include "content/scenes/wardrobe/wardrobe_parts.h"
+#include "interaction/effects/particle_manager.h"
 #include "interaction/hints/guide.h"
 #include "ui/animation/looping_anims.h"
 
@@ -29,6 +31,14 @@ void AddBalloons(Node set, float side) {
             .Add<UIMoveAnim>()
             ->OffsetY = 8;
     }
+}
+
+/// The layer of the scene's cheers, which are let go as the camera opens, or they would fly over its
+/// controls.
+Node AddCheers(Node canvas) {
+    const Node cheers = canvas.Layer("Cheers").Sorted(kEffectOrder);
+    canvas->GetInChildren<ParticleManager>()->canvas = cheers.Get<Canvas>();
+    return cheers;
 }
 
 }  // namespace
@@ -67,8 +77,10 @@ void AddPhotoSession(Node canvas, Node set, Node modelLayer, Node cameraButton, 
     const Node stage = ShowForPhotos(modelLayer.Art("Stage", "photo/stage").At(-330, -276).Scaled(0.8f));
     stage->SetAsFirstSibling();
     const Ref<ParticleSystem> stars = AddPuff(canvas, Particles::Stars);
+    const Node cheers = AddCheers(canvas);
     OnTap(cameraButton, {cameraButton.Add<ScreenShotShowBtn>(), &ScreenShotShowBtn::ShowScreenShot});
-    OnTap(cameraButton, {zoom, [zoom, stars, coach] {
+    OnTap(cameraButton, {zoom, [zoom, stars, coach, cheers] {
+                             for (const Ref<SceneObject>& cheer : cheers->Children()) cheer->Destroy();
                              coach->SetEnabled(false);
                              Guide::Instance()->End();
                              zoom->ScaleValueChange(zoom->scaleValue);
