@@ -5,6 +5,7 @@
 #include "content/kit/buttons.h"
 #include "content/kit/customer_figure.h"
 #include "content/kit/labels.h"
+#include "content/kit/panels.h"
 #include "content/kit/room.h"
 #include "platform/app.h"
 #include "ui/animation/looping_anims.h"
@@ -22,7 +23,7 @@ Node Closing(Node button, Ref<AdvertCard> advert) {
 
 Ref<AdvertCard> AddCard(Node canvas, std::string name, Vec2 size, const Phrase& heading) {
     const Node root = canvas.Layer(std::move(name));
-    root.Layer("Dimming").Tinted(kDimming).Touchable();
+    AddShade(root, kDimming);
     const Ref<AdvertCard> advert = root.Add<AdvertCard>();
     const Node card = advert->card = root.Panel("Card", "ui/panel", size);
     LocalLabel(card, "Heading", heading, 42).Pinned(edge::kTop, 0, -72);

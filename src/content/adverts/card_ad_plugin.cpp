@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "services/store/link_notice.h"
+#include "ui/panels/card_shade.h"
 
 namespace shop::content {
 namespace {
@@ -64,6 +65,14 @@ void CardAdPlugin::EndVideo(bool watched) {
 
 void CardAdPlugin::IsRewardVideoReady() {
     if (!videoPlaying_) ReportRewardSuccess();
+}
+
+void CardAdPlugin::ShowCommon() {
+    if (!CardShade::AnyOpen(canvas_)) Present(AddCommonCard(TopCanvas()));
+}
+
+void CardAdPlugin::ShowExit() {
+    if (!CardShade::AnyOpen(canvas_)) Present(AddExitCard(TopCanvas()));
 }
 
 void CardAdPlugin::ShowNewGame(const std::string& link) {

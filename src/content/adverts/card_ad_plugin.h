@@ -22,8 +22,9 @@ public:
     void ShowChartBoostInterstitial() override { ShowInterstitial(); }
     void ShowAdmobInterstitial() override { ShowInterstitial(); }
     void RateUs() override { Present(AddRatingCard(TopCanvas())); }
-    void ShowCommon() override { Present(AddCommonCard(TopCanvas())); }
-    void ShowExit() override { Present(AddExitCard(TopCanvas())); }
+    // The back key's pages. Each takes the place of the plug-in's own card, but not of the game's.
+    void ShowCommon() override;
+    void ShowExit() override;
     /// Opens only web and store links, since these come from outside the game.
     void ShowNewGame(const std::string& link) override;
 

@@ -2,6 +2,7 @@
 
 #include "content/kit/buttons.h"
 #include "ui/animation/looping_anims.h"
+#include "ui/panels/card_shade.h"
 #include "ui/panels/wait_view.h"
 
 namespace shop::content {
@@ -27,9 +28,15 @@ Node AddPopUp(Node parent, std::string name, Vec2 size, DisplayAnimType preset) 
     return panel;
 }
 
+Node AddShade(Node card, Color tint) {
+    const Node shade = card.Layer("Dimming").Tinted(tint).Touchable();
+    shade.Add<CardShade>();
+    return shade;
+}
+
 Modal AddModal(Node canvas, std::string name, Vec2 cardSize) {
     const Node root = canvas.Layer(std::move(name)).Sorted(order::kModal);
-    root.Layer("Dimming").Tinted(kDimming).Touchable();
+    AddShade(root, kDimming);
     const Node card = AddFrame(root, "Card", cardSize);
     return {root, card, MakePopUp(root, DisplayAnimType::Fade)};
 }

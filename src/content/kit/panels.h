@@ -18,6 +18,9 @@ Ref<ViewItemDisplay> MakePopUp(Node node, DisplayAnimType preset = DisplayAnimTy
 /// A framed cream panel that is such a pop-up. Its frame takes 22 units on each side.
 Node AddPopUp(Node parent, std::string name, Vec2 size, DisplayAnimType preset = DisplayAnimType::Scale);
 
+/// Dims all that lies behind `card` and keeps touches from it, and tells the back key that a card is open.
+Node AddShade(Node card, Color tint);
+
 struct Modal {
     Node root;  ///< Fills the screen, and has the `display`.
     Node card;  ///< The parent for what it says and asks.

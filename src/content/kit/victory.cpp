@@ -38,7 +38,7 @@ Node AddConfettiRain(Node parent) {
 
 Ref<VictoryView> AddVictoryOverlay(Node canvas) {
     const Node root = canvas.Layer("Victory").Sorted(order::kModal);
-    root.Layer("group_fadefast").Layer("Dimming").Tinted(kDimming).Touchable();
+    AddShade(root.Layer("group_fadefast"), kDimming);
     const Node confetti = root.Layer("Confetti");
     AddPrize(root.Child("group_prize"));
     const Node next = AddWideButton(root.Child("group_buttons").At(0, -222), "NextBtn", "next");

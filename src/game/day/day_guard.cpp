@@ -2,6 +2,7 @@
 
 #include "foundation/title/back_key.h"
 #include "game/day/supermarket_game_manager.h"
+#include "ui/panels/card_shade.h"
 
 namespace shop {
 namespace {
@@ -34,9 +35,9 @@ void DayGuard::ShowExit() {
     BackBtnAction::ShowExit();
 }
 
-/// Another way out, tried meanwhile, leaves the question as it is.
+/// The question comes alone: a way out tried while a card is open, this one or another, leaves that be.
 void DayGuard::Ask(Ref<SceneObject> wayOut) {
-    if (question->isShowing()) return;
+    if (CardShade::AnyOpen()) return;
     const int coins = SupermarketGameManager::Instance()->EarnGoldCoins;
     takings->text = std::to_string(coins);
     for (const Ref<SceneObject>& shown : takingsShown) shown->SetActive(coins > 0);

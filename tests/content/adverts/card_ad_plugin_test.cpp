@@ -1,6 +1,7 @@
 #include "content/adverts/card_ad_plugin.h"
 
 #include "content/kit/adverts.h"
+#include "content/kit/panels.h"
 #include "foundation/language/localized_items.h"
 #include "services/adverts/banner.h"
 #include "services/adverts/my_ad_manager.h"
@@ -44,7 +45,7 @@ TEST_F(CardAdPluginTest, AVideoCutShortClosesOnceAndPaysNothing) {
     const std::pair<const char*, std::function<void()>> interruptions[] = {
         {"its button", [&] { TapOnCard("Close"); }},
         {"the back key", [&] { finger.Press(Key::Back); }},
-        {"another card", [&] { Plugin().ShowExit(); }},
+        {"another card", [&] { Plugin().RateUs(); }},
         {"a change of scene", [&] { SceneLoader::Load("Loading"); }},
     };
     Begin();
@@ -61,10 +62,10 @@ TEST_F(CardAdPluginTest, AVideoCutShortClosesOnceAndPaysNothing) {
 // The banner, splash and interstitials are labelled stand-ins for a grown-up who asked for them.
 TEST_F(CardAdPluginTest, TheCardsThatAChildMeetsSayNothingOfStandIns) {
     const std::pair<const char*, std::function<void()>> cards[] = {
-        {"video", [&] { AskForVideo(); }},
         {"rating", [] { Plugin().RateUs(); }},
         {"common", [] { Plugin().ShowCommon(); }},
         {"exit", [] { Plugin().ShowExit(); }},
+        {"video", [&] { AskForVideo(); }},
     };
     Begin();
     for (const auto& [name, show] : cards) {
@@ -136,6 +137,29 @@ TEST_F(CardAdPluginTest, TheExitDialogShieldsTheSceneAndQuitsOnlyWhenTold) {
     Plugin().ShowExit();
     TapOnCard("Quit");
     EXPECT_TRUE(App::HasQuit());
+}
+
+TEST_F(CardAdPluginTest, TheBackKeysPagesWaitForACardOfTheGameAndTakeThePlaceOfTheirOwn) {
+    Devices::Current().adPlugin = std::make_shared<CardAdPlugin>(false);
+    Modal help;
+    Build([&] {
+        AddAdverts();
+        help = AddModal(Node::RootCanvas(), "Help", {400, 300});
+    });
+    help.display->Show(true);
+    Run(1);
+    Plugin().ShowCommon();
+    Plugin().ShowExit();
+    Run(0.1);
+    EXPECT_FALSE(Card());
+    help.display->Hide(true);  // On its way out, it no longer counts.
+    Plugin().ShowCommon();
+    Run(0.1);
+    ASSERT_TRUE(Card());
+    Plugin().ShowExit();
+    Run(0.1);
+    EXPECT_EQ(Card()->Object()->name, "Exit");
+    EXPECT_EQ(Scene::FindAll<AdvertCard>().size(), 1);
 }
 
 TEST_F(CardAdPluginTest, OpensOnlyWebAndStoreLinks) {

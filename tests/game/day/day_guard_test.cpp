@@ -1,6 +1,7 @@
 #include "game/day/day_guard.h"
 
 #include "content/opening_day.h"
+#include "services/store/store_buttons.h"
 #include "support/game_test.h"
 #include "ui/buttons/button_package.h"
 
@@ -112,6 +113,19 @@ TEST_F(GoingHome, TheBackKeyAsksTooBeforeTheGameIsLeft) {
     Tap("LeaveCard/Card/Lose/Small/QuitBtn");
     EXPECT_EQ(adPlugin->calls, (Calls{"ShowCommon", "ShowExit"}));
     EXPECT_FALSE(Question()->isShowing());
+}
+
+TEST_F(GoingHome, TheBackKeyAsksOnlyOnceNoOtherCardIsOpen) {
+    day->EarnGoldAdd(30);
+    Prefs::SetInt("MapLoadTime", 3);  // The fourth visit asks for a rating.
+    SceneLoader::Open("Map");
+    Run(1);
+    PressBack();
+    PressBack();
+    EXPECT_FALSE(Question()->isShowing());
+    finger.Tap(Scene::Find<RateUsCtrl>()->cancelBtn1->Object());
+    PressBack();
+    EXPECT_TRUE(Question()->isShowing());
 }
 
 TEST_F(GoingHome, TheBackKeyOffersToLeaveAtOnceWhenNothingWouldBeLost) {

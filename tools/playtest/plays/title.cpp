@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "content/adverts/advert_card.h"
 #include "playtest/player.h"
 #include "services/store/link_notice.h"
 #include "ui/panels/view_item_display.h"
@@ -80,6 +81,13 @@ void LeaveByBackKey(Player& player) {
     TapOn(player, "Common/Card/Close");
     player.Press(Key::Back);
     TapOn(player, "Exit/Card/Stay");
+    // Over an open card, the back key opens no other.
+    TapOn(player, "HelpBtn");
+    player.Press(Key::Back);
+    player.Wait(0.5);
+    player.Shot("help");
+    Expect(!player.Find<content::AdvertCard>(), "no card over the grown-ups' help");
+    TapOn(player, "Help/Card/CloseBtn");
     player.Press(Key::Back);
     player.Wait(0.5);
     player.Shot("exit");

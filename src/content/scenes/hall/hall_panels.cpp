@@ -157,7 +157,7 @@ void AddUpgradeOffer(Node canvas) {
 
 void AddRateUsPrompt(Node canvas) {
     const Node root = canvas.Layer("RateUs").Sorted(order::kModal).Faded(0);
-    root.Layer("Dimming").Tinted(Color::Hex(0x45307a, 0.5f)).Touchable();
+    AddShade(root, Color::Hex(0x45307a, 0.5f));
     const Node card = root.Panel("Card", "ui/panel", {680, 440}).Touchable();
     KeepClearOfBanner(card);
     for (const float star : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
