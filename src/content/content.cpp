@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include <utility>
+
 #include "content/kit/adverts.h"
 #include "content/kit/arrow_slide.h"
 #include "content/kit/counter_goods.h"
@@ -30,6 +32,7 @@
 #include "content/scenes/warehouse/warehouse_scene.h"
 #include "content/scenes/weighing/weighing_scene.h"
 #include "content/sound_groups.h"
+#include "services/store/privacy_policy.h"
 
 namespace shop::content {
 
@@ -80,8 +83,21 @@ Catalog MakeCatalog() {
 }
 
 void OpenFirstScene(std::string_view scene, std::string_view mode) {
+    if (!scene.empty() && scene != "Start" && !Prefs::HasInt(PrivacyPolicyView::kConsentKey)) {
+        RunState<std::optional<AskedScene>>() = AskedScene{std::string(scene), std::string(mode)};
+        return SceneLoader::Open("Start");
+    }
     PrepareDayFor(scene, mode);
     SceneLoader::Open(scene.empty() ? "Start" : scene);
+}
+
+void AskedScene::Load() const {
+    PrepareDayFor(name, mode);
+    SceneLoader::Load(name);
+}
+
+std::optional<AskedScene> TakeAskedScene() {
+    return std::exchange(RunState<std::optional<AskedScene>>(), std::nullopt);
 }
 
 }  // namespace shop::content

@@ -1,6 +1,5 @@
 #include "DressUpSystem/wardrobe/dress_up_entity.h"
 #include "DressUpSystem/wardrobe/dress_up_system.h"
-#include "content/content.h"
 #include "game/day/supermarket_game_manager.h"
 #include "game/economy/gold_coin_lock_btn.h"
 #include "interaction/hints/guide.h"
@@ -19,7 +18,7 @@ class DressingRoomTest : public GameTest {
 protected:
     void Open(const std::string& outfit = "") {
         Prefs::SetText("DressUpData", outfit);
-        content::OpenFirstScene("装扮");
+        OpenScene("装扮");
         Run(1.5);
         wardrobe = Scene::Find<DressUpSystemCreate2>();
     }

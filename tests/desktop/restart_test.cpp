@@ -9,6 +9,7 @@
 #include "game/economy/upgrade_offer.h"
 #include "game/hall/supermarket_display_ctrl.h"
 #include "platform/audio/microphone.h"
+#include "services/store/privacy_policy.h"
 #include "support/fake_devices.h"
 
 namespace shop::desktop {
@@ -40,6 +41,7 @@ protected:
             if (level != LogLevel::Info) troubles_.emplace_back(line);
         };
         app_.emplace(std::move(setup));
+        Prefs::SetInt(PrivacyPolicyView::kConsentKey, 1);
         content::OpenFirstScene("Map");
         for (double time = 0; time < 3; time += kFrame) app_->Frame(kFrame);
         return SupermarketGameManager::Instance();

@@ -47,6 +47,22 @@ TEST_F(TitleTest, TheStartButtonSoundsAtOnceAndLeadsToTheHallOnlyOnce) {
     EXPECT_EQ(TimesLogged("scene \"Map\""), 1);
 }
 
+TEST_F(TitleTest, ASceneAskedForOnAFirstStartComesAfterTheNoticeWithItsDay) {
+    content::OpenFirstScene("收银台", "GouWu");
+    Run(3);
+    EXPECT_EQ(Scene::Name(), "Start");
+    EXPECT_FALSE(Scene::FindObject("StartButton"));
+    finger.Tap(Scene::FindObject("Agree"));
+    Run(3);
+    EXPECT_EQ(Scene::Name(), "收银台");
+    EXPECT_EQ(TimesPlayed("开场"), 0);
+    ASSERT_TRUE(SupermarketGameManager::Instance());
+    EXPECT_FALSE(SupermarketGameManager::Instance()->allShoppingItems.empty());
+    Restart();
+    content::OpenFirstScene("收银台", "GouWu");
+    EXPECT_EQ(Scene::Name(), "收银台");
+}
+
 TEST_F(TitleTest, ComingBackDropsTheShopDayAndKeepsNothingTwice) {
     OpenTitle(true);
     const std::size_t roots = Scene::Roots().size();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/content.h"
 #include "foundation/saving/player_save_data.h"
 #include "game/level_map/coin_counters.h"
 #include "game/level_map/fairground_exit.h"
@@ -26,7 +25,7 @@ protected:
 TEST_F(LevelMapTest, TheTentsAreTheGamesThatLeadBackToTheFairground) {
     std::vector<std::string> sideGames;
     for (const auto& scene : Catalog::Current().scenes) {
-        content::OpenFirstScene(scene.name, "");
+        OpenScene(scene.name);
         const Ref<VictoryView> victory = Scene::Find<VictoryView>();
         if (victory) {
             EXPECT_EQ(victory->nextSceneName, "LevelMap") << scene.name;

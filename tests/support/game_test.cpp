@@ -6,6 +6,7 @@
 
 #include "content/content.h"
 #include "platform/audio/microphone.h"
+#include "services/store/privacy_policy.h"
 
 namespace shop {
 
@@ -44,6 +45,11 @@ void GameTest::Restart() {
     };
     app_.emplace(std::move(setup));
     canvas = Node::RootCanvas();
+}
+
+void GameTest::OpenScene(std::string_view scene, std::string_view mode) {
+    Prefs::SetInt(PrivacyPolicyView::kConsentKey, 1);
+    content::OpenFirstScene(scene, mode);
 }
 
 void GameTest::Build(const std::function<void()>& describe) {

@@ -25,6 +25,9 @@ protected:
     void Build(const std::function<void()>& describe);
     /// A new run on the same stored preferences.
     void Restart();
+    /// Begins the run in `scene` with the day that it needs, as on any start but the first, when a grown-up
+    /// has accepted the privacy notice.
+    static void OpenScene(std::string_view scene, std::string_view mode = {});
 
     void Frame();
     void Run(double seconds) { finger.Wait(seconds); }

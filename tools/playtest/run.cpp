@@ -14,6 +14,7 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
 #include "playtest/stopwatch.h"
+#include "services/store/privacy_policy.h"
 
 namespace shop::playtest {
 namespace {
@@ -76,6 +77,8 @@ Run::Run(Settings settings, const Case& start)
     if (options.dataFolder.empty()) options.dataFolder = folder_.Path();
     if (!options.seed) options.seed = kDefaultSeed;
     Launch();
+    // A scene but the title is played on a computer where a grown-up accepted the privacy notice before.
+    if (!options.scene.empty() && options.scene != "Start") Prefs::SetInt(PrivacyPolicyView::kConsentKey, 1);
     for (const auto& [key, value] : start.prefs) Store(key, value);
     if (start.prepare) start.prepare();
     content::OpenFirstScene(options.scene, options.mode);

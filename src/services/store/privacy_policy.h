@@ -14,7 +14,8 @@ public:
     Ref<Button> cancelBtn;
     Ref<Button> linkBtn;
     bool isUsePrivacyPolicy = true;
-    std::string PrivacyConsentKey = "Privacy consent";
+    static constexpr char kConsentKey[] = "Privacy consent";
+    std::string PrivacyConsentKey = kConsentKey;
     Ref<SceneObject> privacyPolicyGO;
     Refs<SceneObject> StartGOArray;  ///< Switched off until consent is given.
 

@@ -1,6 +1,5 @@
 #include "game/minigames/cleaning/area_cleaning.h"
 
-#include "content/content.h"
 #include "content/opening_day.h"
 #include "game/hall/chores.h"
 #include "support/game_test.h"
@@ -11,7 +10,7 @@ namespace {
 class SeasoningTest : public GameTest {
 protected:
     SeasoningTest() {
-        content::OpenFirstScene("调料", "QingJie");
+        OpenScene("调料", "QingJie");
         game = Scene::Find<TiaoLiaoQingJieGame>();
     }
 

@@ -1,4 +1,3 @@
-#include "content/content.h"
 #include "content/opening_day.h"
 #include "game/day/supermarket_game_manager.h"
 #include "game/minigames/cashier/checkout.h"
@@ -17,7 +16,7 @@ protected:
     void OpenWith(std::vector<ShoppingItemInfo> basket) {
         content::PrepareDayFor("收银台", "GouWu");
         Day()->allShoppingItems = std::move(basket);
-        content::OpenFirstScene("收银台", "GouWu");
+        OpenScene("收银台", "GouWu");
         Run(0.1);
     }
 

@@ -1,6 +1,5 @@
 #include "game/minigames/repairs/till_repair.h"
 
-#include "content/content.h"
 #include "game/day/supermarket_game_manager.h"
 #include "support/game_test.h"
 
@@ -10,7 +9,7 @@ namespace {
 class TillRepairTest : public GameTest {
 protected:
     void Open(std::string_view mode) {
-        content::OpenFirstScene("收银台", mode);
+        OpenScene("收银台", mode);
         repair = Scene::Find<ShouYinJiXiuLiGameManager>();
         wires = repair->dianXianGame;
         Run(2.5);

@@ -1,5 +1,6 @@
 #include "content/scenes/title/title_scene.h"
 
+#include "content/content.h"
 #include "content/kit/adverts.h"
 #include "content/kit/buttons.h"
 #include "content/kit/controls.h"
@@ -98,7 +99,13 @@ void Build() {
     AddLinkNotice(Node::RootCanvas("Notice", kNoticeOrder));
     const Ref<PrivacyPolicyView> gate = AddConsentGate(Node::RootCanvas("Gate", kConsentOrder));
     AddStreet(Node::RootCanvas("Backdrop", kStreetOrder));
-    gate->StartGOArray = {AddTitle(), AddBackKey(BackActionType::ExitGame)};
+    // A scene asked for on a first start opens once the notice is accepted, with no title between.
+    if (const std::optional<AskedScene> asked = TakeAskedScene()) {
+        gate->comitBtn->onClick.Bind({gate, [asked = *asked] { asked.Load(); }});
+    } else {
+        gate->StartGOArray.push_back(AddTitle());
+    }
+    gate->StartGOArray.push_back(AddBackKey(BackActionType::ExitGame));
     // The adverts come before the gate in the hierarchy, so they must be off from the first.
     if (const Node adverts = AddAdverts()) gate->StartGOArray.push_back(adverts.Inactive());
     if (!Scene::FindObject("GameSceneRunManager"))
