@@ -170,6 +170,34 @@ TEST_F(PuzzleTest, DamagedRecordsAreSkippedAndTheRestIsKept) {
     EXPECT_EQ(Parts()[0]->Save() + "|", Record("Wall", {50, 0}, 1.25f));
 }
 
+TEST_F(PuzzleTest, AStoredPartIsKeptOnlyWherePlayCouldHavePutIt) {
+    struct Case {
+        Vec3 position;
+        Vec3 scale;
+        bool kept;
+    };
+    const Case cases[] = {
+        {{100, 0, 0}, {0.6f, 0.6f, 1}, true}, {{-30000, 30000, 0}, {1.4f, 1.4f, 1}, true},
+        {{0, 0, 0}, {1, 1, 1}, true},         {{0, 0, 0}, {1e18f, 1e18f, 1}, false},
+        {{0, 0, 0}, {1.5f, 1.5f, 1}, false},  {{0, 0, 0}, {0.5f, 1, 1}, false},
+        {{0, 0, 0}, {1, 1, 1e18f}, false},    {{0, 0, 0}, {-1, -1, 1}, false},
+        {{1e19f, 0, 0}, {1, 1, 1}, false},    {{0, 2e9f, 0}, {1, 1, 1}, false},
+        {{0, 0, -2e9f}, {1, 1, 1}, false},
+    };
+    std::string stored;
+    std::string kept;
+    for (const Case& each : cases) {
+        const std::string record = PuzzleItemData{"Wall", each.position, Vec3{0}, each.scale}.ToJson() + "|";
+        stored += record;
+        if (each.kept) kept += record;
+    }
+    Open(stored);
+    std::string loaded;
+    for (const Ref<PuzzleItem>& part : Parts()) loaded += part->Save() + "|";
+    EXPECT_EQ(loaded, kept);
+    EXPECT_EQ(TimesLogged("skipped a stored puzzle part"), 8);
+}
+
 TEST_F(PuzzleTest, OfAStoredBuildingTooLargeToHoldTheFirstPartsAreLoadedAndTheRestIsLeftAlone) {
     std::string stored = "[1]|";
     std::string held;

@@ -19,6 +19,11 @@ constexpr float kLooseAlpha = 0.4f;
 constexpr float kVanishTime = 1;
 constexpr float kKeyScaleStep = 0.1f;
 constexpr float kKeyTurnStep = 10;
+/// A finger puts every part down on the screen, and no window shows this many canvas widths from the
+/// building's middle. A stored place past it is damage, and would draw the part across the screen.
+constexpr float kReach = 50 * Screen::kReferenceSize.x;
+/// What a size loses on its way through the store.
+constexpr float kSizeSlack = 1e-4f;
 
 /// False when the object was in the list already.
 bool AddContact(Refs<SceneObject>& contacts, Ref<Collider> other) {
@@ -37,6 +42,16 @@ void RemoveContact(Refs<SceneObject>& contacts, Ref<Collider> other) {
 /// 1, -1 or 0.
 float KeyDirection(Key more, Key less) {
     return (Input::KeyWentDown(more) ? 1.0f : 0.0f) - (Input::KeyWentDown(less) ? 1.0f : 0.0f);
+}
+
+/// Play sizes a part within its limits on x and y, or leaves it at 1 as it came from the palette, with z 1.
+bool PlayCouldPut(const PuzzleItemData& data, const PuzzleItem& kind) {
+    const float least = std::min(kind.scaleMin, 1.0f) - kSizeSlack;
+    const float most = std::max(kind.scaleMax, 1.0f) + kSizeSlack;
+    const auto within = [](float value, float low, float high) { return value >= low && value <= high; };
+    return glm::all(glm::lessThanEqual(glm::abs(data.position), Vec3{kReach})) &&
+           within(data.scale.x, least, most) && within(data.scale.y, least, most) &&
+           within(data.scale.z, 1 - kSizeSlack, 1 + kSizeSlack);
 }
 
 }  // namespace
@@ -107,11 +122,14 @@ std::string PuzzleItem::Save() const {
 
 Ref<PuzzleItem> PuzzleItem::Load(std::string_view json, Ref<SceneObject> parent) {
     const std::optional<PuzzleItemData> data = PuzzleItemData::FromJson(json);
-    if (!data || !Resources::Exists(kTemplateFolder + data->key)) {
+    const Ref<PuzzleItem> kind = data && Resources::Exists(kTemplateFolder + data->key)
+                                     ? Resources::Load(kTemplateFolder + data->key)->Get<PuzzleItem>()
+                                     : nullptr;
+    if (!kind || !PlayCouldPut(*data, *kind)) {
         Log::Info(Format("skipped a stored puzzle part: {}", json));
         return nullptr;
     }
-    const auto part = GameObjectTools::CreateEntity(Resources::Load(kTemplateFolder + data->key), parent);
+    const auto part = GameObjectTools::CreateEntity(kind->Object(), parent);
     part->SetLocalPosition(data->position);
     part->SetLocalAngles(data->angle);
     part->SetLocalScale(data->scale);

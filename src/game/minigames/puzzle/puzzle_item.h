@@ -39,7 +39,8 @@ public:
     void ChangeDisplay(bool firm);
     void ScaleChange(float value);
     std::string Save() const;
-    /// Logs a record that is damaged or names no template, and gives nothing.
+    /// Logs a record that is damaged, names no template, or holds a place or size that play never gives, and
+    /// gives nothing.
     static Ref<PuzzleItem> Load(std::string_view json, Ref<SceneObject> parent);
     void DeleteSelf();
     /// Still in the scene while it shrinks away, but no longer part of the building.
