@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/draw/line_breaks.h"
 
 namespace shop::desktop {
 
@@ -38,10 +39,31 @@ std::string LanguageOfLocale(std::string_view locale) {
     return "Unknown";
 }
 
+namespace {
+
+/// A terminal obeys the C0 and C1 controls and DEL, and a text's layout the marks that embed, override or
+/// isolate a direction, where they would be shown.
+bool IsObeyed(char32_t character) {
+    return character < ' ' || (character >= 0x7f && character <= 0x9f) ||
+           (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
+}
+
+/// Also a stray byte, which in another encoding could be a C1 control.
+bool HasObeyedCharacters(std::string_view text) {
+    for (std::string_view rest = text; !rest.empty();) {
+        const char first = rest.front();
+        const char32_t character = TakeCharacter(rest);
+        if (IsObeyed(character) || (character == '?' && first != '?')) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool IsOpenableLink(std::string_view link) {
     static constexpr std::array kSchemes{"https://", "http://", "market://", "file://"};
     return std::ranges::any_of(kSchemes, [&](const char* scheme) { return link.starts_with(scheme); }) &&
-           std::ranges::none_of(link, [](unsigned char letter) { return letter < ' '; });
+           !HasObeyedCharacters(link);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "desktop/folders.h"
+#include "platform/core/log.h"
 
 namespace shop::desktop {
 namespace {
@@ -18,11 +19,19 @@ TEST(SystemTest, NamesTheLanguageOfALocale) {
     EXPECT_EQ(LanguageOfLocale("fry_NL"), "Unknown");
 }
 
-TEST(SystemTest, OpensOnlyAddresses) {
-    EXPECT_TRUE(IsOpenableLink("https://example.org/?a=1&b=$(2)"));
-    for (const char* link : {"", "--help", "/bin/sh", "javascript:x", "mailto:someone@example.org",
-                             "https://example.org/\nmore"}) {
-        EXPECT_FALSE(IsOpenableLink(link)) << link;
+TEST(SystemTest, OpensOnlyAddressesWithoutControlOrDirectionMarks) {
+    for (const char* link :
+         {"https://example.org/?a=1&b=$(2)", "https://example.org/caf\u00e9?q=\u00a0\u007e",
+          "market://details?id=\u2029\u202f\u2065\u206a\u5e97"}) {
+        EXPECT_TRUE(IsOpenableLink(link)) << Format("{:?}", link);
+    }
+    for (const char* link :
+         {"", "--help", "/bin/sh", "javascript:x", "mailto:someone@example.org", "https://example.org/\nmore",
+          "https://example.org/\x7f", "https://example.org/\u0080", "https://example.org/\u009b[2J",
+          "https://example.org/\u202a", "https://evil.example/\u202egro.elpmaxe",
+          "https://example.org/\u2066", "https://example.org/\u2069", "https://example.org/\x9b",
+          "https://example.org/\xc2"}) {
+        EXPECT_FALSE(IsOpenableLink(link)) << Format("{:?}", link);
     }
 }
 
