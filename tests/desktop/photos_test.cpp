@@ -102,21 +102,32 @@ TEST_F(Photos, AFileThatCannotBeWrittenIsAnErrorAndNeverCalledSavedOrShared) {
     EXPECT_EQ(TimesPlayed("good"), 0);
 }
 
-TEST_F(Photos, AFileAlreadyAtTheNameIsReplacedOrKeptAsAskedAndNoDraftIsLeft) {
-    for (const auto& [earlier, written] :
-         {std::pair{Files::Earlier::Replaced, true}, {Files::Earlier::Kept, false}}) {
-        ASSERT_TRUE(Files::Write(folder, "taken.png", "another copy's photo"));
-        Files::PngWriting writing;
-        writing.Begin(folder, "taken.png", bare, earlier);
+TEST_F(Photos, AFileAlreadyAtTheNameIsReplacedOrPassedOverAndNoDraftIsLeft) {
+    const auto finish = [&](Files::PngWriting& writing) {
         std::optional<bool> finished;
         RunUntil([&] { return (finished = writing.Finished()).has_value(); });
-        EXPECT_EQ(finished, written);
-        EXPECT_EQ(Files::Read(folder, "taken.png") == "another copy's photo", !written);
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
             EXPECT_NE(entry.path().extension(), ".part");
+        return finished;
+    };
+    ASSERT_TRUE(Files::Write(folder, "taken.png", "another copy's photo"));
+    Files::PngWriting replacing;
+    replacing.Begin(folder, "taken.png", bare);
+    EXPECT_EQ(finish(replacing), true);
+    EXPECT_TRUE(PixelsOf("taken.png") == bare.pixels);
+
+    const auto name = [](int number) { return Format("series/{}.png", number); };
+    for (const auto& [taken, written] :
+         {std::pair{std::vector<int>{}, 1}, {{1, 2}, 3}, {{1, 2, 4}, 3}, {{2}, 1}}) {
+        std::filesystem::remove_all(folder / "series");
+        for (const int number : taken)
+            ASSERT_TRUE(Files::Write(folder, name(number), "another copy's photo"));
+        Files::PngWriting numbering;
+        numbering.Begin(folder, name, bare);
+        EXPECT_EQ(finish(numbering), true);
+        EXPECT_TRUE(PixelsOf(name(written)) == bare.pixels) << written;
+        for (const int number : taken) EXPECT_EQ(Files::Read(folder, name(number)), "another copy's photo");
     }
-    EXPECT_EQ(TakeErrors().size(), 1u);
-    EXPECT_EQ(TimesLogged("taken.png is already there"), 1);
 }
 
 TEST_F(Photos, TwoShotsASecondApartAreOneAndNothingIsSharedBeforeTheFirst) {

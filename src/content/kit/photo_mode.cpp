@@ -1,8 +1,10 @@
 #include "content/kit/photo_mode.h"
 
 #include "content/kit/buttons.h"
+#include "content/kit/grown_ups_note.h"
 #include "content/kit/labels.h"
 #include "content/kit/panels.h"
+#include "platform/devices.h"
 #include "platform/photo/share_sheet.h"
 #include "ui/animation/looping_anims.h"
 #include "ui/panels/view_display.h"
@@ -82,6 +84,18 @@ void AddSavedNotice(Node canvas, Ref<PhotoCamera> camera) {
          }});
 }
 
+/// A child cannot tell why a photo is missing, so a grown-up is told where photos go.
+void AddUnsavedNote(Node canvas, Ref<PhotoCamera> camera) {
+    const Modal note = AddGrownUpsNote(canvas, "UnsavedNote");
+    AddNoteWords(note.card,
+                 {"This photo could not be saved. Photos go into this folder, which may be full or locked:",
+                  "这张照片没能保存。照片存放在这个文件夹里，它可能已满或无法写入："},
+                 62);
+    AddNotePlace(note.card, -36)->text = (Devices::Current().dataFolder / "photos").string();
+    const Ref<ViewItemDisplay> display = note.display;
+    camera->onExportFailed.Bind({display, [display] { display->Show(true); }});
+}
+
 Ref<Text> AddParagraph(Node card, std::string name, int fontSize, Vec2 at, Vec2 size) {
     const Ref<Text> text = card.Label(std::move(name), "", fontSize).At(at).Sized(size).Get<Text>();
     text->wrap = true;
@@ -115,6 +129,7 @@ Ref<ScreenShotManager> AddPhotoMode(Node canvas) {
     mode->screenshotTaker->controlsOrder = order::kControls;
     mode->validationCanvas = AddPreview(canvas, mode);
     AddSavedNotice(canvas, mode->screenshotTaker);
+    AddUnsavedNote(canvas, mode->screenshotTaker);
 
     AddViewfinder(root.Layer("group_fadefast"));
     const Node buttons = root.Layer("group_buttons");

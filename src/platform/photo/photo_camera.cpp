@@ -1,5 +1,7 @@
 #include "platform/photo/photo_camera.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/devices.h"
 #include "platform/draw/display.h"
@@ -8,23 +10,27 @@
 #include "platform/ui/canvas.h"
 
 namespace shop {
-namespace {
-
-std::string FreePhotoName(const std::filesystem::path& folder) {
-    std::error_code reportedOnWriting;
-    for (int number = 1;; ++number) {
-        std::string name = Format("photos/photo-{:03}.png", number);
-        if (!std::filesystem::exists(folder / name, reportedOnWriting)) return name;
-    }
-}
-
-}  // namespace
 
 void PhotoCamera::Export() {
-    if (!photo_ || exported_ || saving_->Busy()) return;
-    const std::filesystem::path& folder = Devices::Current().dataFolder;
-    saving_->Begin(folder, FreePhotoName(folder), photo_.ToBitmap(), Files::Earlier::Kept);
-    savingShot_ = shots_;
+    if (!photo_) return;
+    if (savedShot_ == shots_) {
+        onExported.Raise();
+        return;
+    }
+    const bool asked = (saving_->Busy() && savingShot_ == shots_) ||
+                       std::ranges::any_of(waiting_, [&](const Saving& each) { return each.shot == shots_; });
+    if (asked) return;  // It is answered when that one is saved.
+    waiting_.push_back({shots_, photo_.ToBitmap()});
+    SaveNext();
+}
+
+void PhotoCamera::SaveNext() {
+    if (saving_->Busy() || waiting_.empty()) return;
+    savingShot_ = waiting_.front().shot;
+    saving_->Begin(
+        Devices::Current().dataFolder, [](int number) { return Format("photos/photo-{:03}.png", number); },
+        std::move(waiting_.front().bitmap));
+    waiting_.pop_front();
 }
 
 void PhotoCamera::OnStart() {
@@ -34,12 +40,16 @@ void PhotoCamera::OnStart() {
 
 void PhotoCamera::OnLateFrame() {
     if (const std::optional<bool> saved = saving_->Finished()) {
-        exported_ = *saved && savingShot_ == shots_;
-        if (*saved) onExported.Raise();
+        if (*saved) {
+            savedShot_ = savingShot_;
+            onExported.Raise();
+        } else {
+            onExportFailed.Raise();
+        }
+        SaveNext();
     }
     if (!std::exchange(wanted_, false)) return;
     photo_ = Picture::FromBitmap(CaptureWithoutControls());
-    exported_ = false;
     ++shots_;
     onCaptureEnd.Raise();
 }

@@ -24,35 +24,66 @@ std::string FaultInName(const std::string& name) {
     return stays ? "" : Format("the file name \"{}\" leads out of its folder", name);
 }
 
-/// Logs nothing, so that any thread may call it. Empty when the file was written.
-std::string FaultInWriting(const fs::path& folder, const std::string& name, std::string_view bytes,
-                           Earlier earlier) {
-    if (std::string fault = FaultInName(name); !fault.empty()) return fault;
-    const fs::path path = folder / name;
+/// Writes `bytes` to a draft beside `path`, which `place` puts where it belongs, and removes what is left of
+/// the draft. Logs nothing, so that any thread may call it. Empty when the file was written.
+std::string FaultInPlacing(const fs::path& path, std::string_view bytes,
+                           const std::function<std::string(const fs::path& draft)>& place) {
     // Another copy of the game writing the same name has a draft of its own.
-    const fs::path draft = folder / Format("{}.{}.part", name, getpid());
+    const fs::path draft = Format("{}.{}.part", path.string(), getpid());
     std::error_code failure;
     fs::create_directories(path.parent_path(), failure);
 
     std::ofstream file(draft, std::ios::binary);
     file << bytes;
     file.close();
-    // Unlike a rename, a link fails where a file is already there.
-    if (file && earlier == Earlier::Replaced) fs::rename(draft, path, failure);
-    if (file && earlier == Earlier::Kept) fs::create_hard_link(draft, path, failure);
+    std::string fault = file ? place(draft) : "cannot write " + path.string();
     std::error_code ignored;
     fs::remove(draft, ignored);
-    if (file && !failure) return "";
-    if (file && failure == std::errc::file_exists) return path.string() + " is already there";
-    return "cannot write " + path.string();
+    return fault;
 }
 
-/// Likewise, given the device that encodes.
-std::string FaultInWritingPng(GraphicsDevice& graphics, const fs::path& folder, const std::string& name,
-                              const Bitmap& bitmap, Earlier earlier) {
+/// Likewise, replacing an earlier file of that name.
+std::string FaultInWriting(const fs::path& folder, const std::string& name, std::string_view bytes) {
+    if (std::string fault = FaultInName(name); !fault.empty()) return fault;
+    const fs::path path = folder / name;
+    return FaultInPlacing(path, bytes, [&](const fs::path& draft) {
+        std::error_code failure;
+        fs::rename(draft, path, failure);
+        return failure ? "cannot write " + path.string() : "";
+    });
+}
+
+/// Likewise, under the first free name of a series in one folder.
+std::string FaultInNumbering(const fs::path& folder, const Numbered& names, std::string_view bytes) {
+    if (std::string fault = FaultInName(names(1)); !fault.empty()) return fault;
+    return FaultInPlacing(folder / names(1), bytes, [&](const fs::path& draft) {
+        for (int number = 1;; ++number) {
+            const std::string name = names(number);
+            if (std::string fault = FaultInName(name); !fault.empty()) return fault;
+            // Unlike a rename, a link fails where a file is already there, as another copy of the game may
+            // have put one there meanwhile.
+            std::error_code failure;
+            fs::create_hard_link(draft, folder / name, failure);
+            if (failure != std::errc::file_exists) {
+                return failure ? "cannot write " + (folder / name).string() : "";
+            }
+        }
+    });
+}
+
+/// The PNG of `bitmap`, given the device that encodes, to `write`. Logs nothing either.
+std::string FaultInWritingPng(GraphicsDevice& graphics, const Bitmap& bitmap,
+                              const std::function<std::string(std::string_view png)>& write) {
     const std::string png = graphics.EncodePng(bitmap);
-    if (png.empty()) return Format("cannot encode \"{}\"", name);
-    return FaultInWriting(folder, name, png, earlier);
+    return png.empty() ? "cannot encode a picture" : write(png);
+}
+
+/// The same on another thread.
+std::future<std::string> FaultInWritingPngLater(Bitmap bitmap,
+                                                std::function<std::string(std::string_view png)> write) {
+    return std::async(std::launch::async,
+                      [graphics = Devices::Current().graphics, bitmap = std::move(bitmap),
+                       write = std::move(write)] { return FaultInWritingPng(*graphics, bitmap, write); });
 }
 
 bool Logged(const std::string& fault) {
@@ -77,17 +108,25 @@ std::optional<std::string> Read(const fs::path& folder, const std::string& name)
 }
 
 bool Write(const fs::path& folder, const std::string& name, std::string_view bytes) {
-    return Logged(FaultInWriting(folder, name, bytes, Earlier::Replaced));
+    return Logged(FaultInWriting(folder, name, bytes));
 }
 
 bool WritePng(const fs::path& folder, const std::string& name, const Bitmap& bitmap) {
-    return Logged(FaultInWritingPng(*Devices::Current().graphics, folder, name, bitmap, Earlier::Replaced));
+    return Logged(FaultInWritingPng(*Devices::Current().graphics, bitmap,
+                                    [&](std::string_view png) { return FaultInWriting(folder, name, png); }));
 }
 
-void PngWriting::Begin(const fs::path& folder, const std::string& name, Bitmap bitmap, Earlier earlier) {
-    fault_ = std::async(std::launch::async,
-                        [graphics = Devices::Current().graphics, folder, name, bitmap = std::move(bitmap),
-                         earlier] { return FaultInWritingPng(*graphics, folder, name, bitmap, earlier); });
+void PngWriting::Begin(const fs::path& folder, const std::string& name, Bitmap bitmap) {
+    fault_ = FaultInWritingPngLater(std::move(bitmap), [folder, name](std::string_view png) {
+        return FaultInWriting(folder, name, png);
+    });
+}
+
+void PngWriting::Begin(const fs::path& folder, Numbered names, Bitmap bitmap) {
+    fault_ =
+        FaultInWritingPngLater(std::move(bitmap), [folder, names = std::move(names)](std::string_view png) {
+            return FaultInNumbering(folder, names, png);
+        });
 }
 
 std::optional<bool> PngWriting::Finished() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -14,12 +15,6 @@ namespace shop::Files {
 
 std::optional<std::string> Read(const std::filesystem::path& folder, const std::string& name);
 
-/// What becomes of a file already at the name being written.
-enum class Earlier {
-    Replaced,  ///< Once the new one is complete.
-    Kept,      ///< And the writing fails, as where another copy of the game has just taken the name.
-};
-
 /// An earlier file of that name is replaced.
 [[nodiscard]] bool Write(const std::filesystem::path& folder, const std::string& name,
                          std::string_view bytes);
@@ -27,11 +22,17 @@ enum class Earlier {
 [[nodiscard]] bool WritePng(const std::filesystem::path& folder, const std::string& name,
                             const Bitmap& bitmap);
 
+/// The names of a series, such as "photos/photo-001.png", by their numbers from 1.
+using Numbered = std::function<std::string(int number)>;
+
 /// `WritePng` on another thread, a file at a time, since encoding a screenful takes several frames' time.
 class PngWriting {
 public:
     /// Not while `Busy`.
-    void Begin(const std::filesystem::path& folder, const std::string& name, Bitmap bitmap, Earlier earlier);
+    void Begin(const std::filesystem::path& folder, const std::string& name, Bitmap bitmap);
+    /// Under the first name of the series at which there is nothing, also where another copy of the game
+    /// has just taken one.
+    void Begin(const std::filesystem::path& folder, Numbered names, Bitmap bitmap);
     bool Busy() const { return fault_.valid(); }
     /// Says once whether the file was written, when it is over; a failure is logged then.
     std::optional<bool> Finished();

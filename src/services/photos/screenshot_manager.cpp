@@ -93,7 +93,7 @@ void ScreenShotManager::OnLateFrame() {
     }
     if (!std::exchange(shareWanted_, false) || sharing_->Busy()) return;
     shared_ = screenshotTaker->Photo();
-    if (shared_) sharing_->Begin(folder, kSharedFile, shared_.ToBitmap(), Files::Earlier::Replaced);
+    if (shared_) sharing_->Begin(folder, kSharedFile, shared_.ToBitmap());
 }
 
 void ScreenshotSound::Sound() {

@@ -1,6 +1,7 @@
 #include "content/scenes/title/title_panels.h"
 
 #include "content/kit/buttons.h"
+#include "content/kit/grown_ups_note.h"
 #include "content/kit/labels.h"
 #include "content/kit/panels.h"
 #include "foundation/language/localized_items.h"
@@ -86,28 +87,17 @@ Ref<PrivacyPolicyView> AddConsentGate(Node canvas) {
 }
 
 void AddLinkNotice(Node canvas) {
-    const Modal modal = AddModal(canvas, "LinkNotice", {820, 560});
-    // In front of the panels with the links, which are modals too.
-    const Ref<LinkNotice> notice = modal.root.Sorted(order::kModal + 1).Add<LinkNotice>();
+    const Modal modal = AddGrownUpsNote(canvas, "LinkNotice");
+    const Ref<LinkNotice> notice = modal.root.Add<LinkNotice>();
     notice->view = modal.display;
-    LocalLabel(modal.card, "Heading", {"A note for grown-ups", "致家长"}, 44).Pinned(edge::kTop, 0, -66);
-    const auto words = [](Node parent, const Phrase& phrase, float y) {
-        const Node label = LocalLabel(parent, "Words", phrase, 30).Sized(720, 90).At(0, y);
-        label.Get<Text>()->wrap = true;
-        return label;
-    };
     notice->linkWords =
-        words(modal.card, {"This computer could not open the link.", "这台电脑打不开这个链接。"}, 10);
+        AddNoteWords(modal.card, {"This computer could not open the link.", "这台电脑打不开这个链接。"}, 10);
     const Node page = notice->pageWords = modal.card.Layer("Page");
-    words(page,
-          {"This computer could not open the page.\nIt is saved here:",
-           "这台电脑打不开这个页面，它保存在这里："},
-          62);
-    const Node place = page.Panel("Place", "ui/card", {720, 100}).At(0, -36);
-    notice->pagePlace = place.Label("Path", "", 24).Stretched({24, 10}).Get<Text>();
-    notice->pagePlace->wrap = true;
-    const Ref<ViewItemDisplay> display = notice->view;
-    OnTap(AddWideButton(modal.card, "Ok", "tick").At(0, -150), {display, [display] { display->Hide(true); }});
+    AddNoteWords(page,
+                 {"This computer could not open the page.\nIt is saved here:",
+                  "这台电脑打不开这个页面，它保存在这里："},
+                 62);
+    notice->pagePlace = AddNotePlace(page, -36);
 }
 
 }  // namespace shop::content
