@@ -248,6 +248,33 @@ TEST_F(Web, EveryPanelPlaysOnWhileTheServiceKeepsItWaiting) {
     }
 }
 
+TEST_F(Web, AnOfferTakesOnlyTheReplyToItsLatestShowingThoughAnEarlierOneComesLater) {
+    answer = [&](const Request&, Response& response) {
+        const bool earlier = listRequests == 1;
+        if (earlier) Hang();
+        response.body = List(earlier ? 3 : 1).dump();
+    };
+    const auto exit = ExitWithRecommendedGame::Instance();
+    const auto next = GameOverWithRecommendedGame::Instance();
+    const std::pair<std::function<void()>, Slots> offers[] = {{[&] { exit->Show(); }, exit->displayItems},
+                                                              {[&] { next->Show(); }, next->displayItems}};
+    for (const auto& [show, slots] : offers) {
+        listRequests = web->listReplies = 0;
+        hanging = released = false;
+        show();
+        ASSERT_TRUE(Soon([&] { return hanging.load(); }));
+        show();
+        ASSERT_TRUE(Listed(1));
+        std::multiset<std::string> latest{"Game 1"};
+        for (std::size_t spare = 1; spare < slots.size(); ++spare) latest.insert("");
+        EXPECT_EQ(Names(slots), latest);
+        released = true;
+        ASSERT_TRUE(Listed(2));
+        Run(1);
+        EXPECT_EQ(Names(slots), latest);
+    }
+}
+
 TEST_F(Web, ABadReplyLeavesTheSlotsAsTheyWere) {
     const std::string good = List(1).dump();
     ASSERT_TRUE(Files::Write(Devices::Current().dataFolder, "list.json", good));
