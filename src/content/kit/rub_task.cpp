@@ -9,6 +9,8 @@ namespace {
 /// A rub just beside the dirt counts too.
 constexpr Vec2 kAreaMargin{40};
 constexpr float kEffectInterval = 0.3f;
+/// How much of the dirt shows while the last of it is being rubbed away.
+constexpr float kDirtLeft = 0.5f;
 
 /// From left to right, high and low in turn.
 void Strew(Node area, const std::vector<std::string_view>& pictures) {
@@ -86,6 +88,24 @@ RubTask AddRubTask(Node parent, std::string name, const RubTaskPlan& plan) {
 
     AddRubbingStep(task, plan);
     return task;
+}
+
+Node AddDirtLeft(Node dirt) {
+    const Node left = Node(dirt->Parent()).Child("DirtLeft").Faded(kDirtLeft);
+    left->rect = dirt->rect;
+    left->SetAnchoredPosition3D(dirt->AnchoredPosition3D());
+    left->SetLocalScale(dirt->LocalScale());
+    left->SetLocalAngles(dirt->LocalAngles());
+    left->SetSiblingIndex(dirt->SiblingIndex());
+    for (const Ref<SceneObject>& piece : dirt->Children()) piece->Copy(left)->name = piece->name;
+    return left;
+}
+
+void KeepDirtInSight(const RubTask& task) {
+    const Node left = AddDirtLeft(task.dirt);
+    task.control->valueChangeEvent.Bind({left, [left](float rubbed) {
+                                             if (rubbed >= 1) left->SetActive(false);
+                                         }});
 }
 
 }  // namespace shop::content

@@ -45,4 +45,12 @@ struct RubTask {
 ///                                             .areaAt = {0, -180}, .dirt = {"props/puddle"}}).control;
 RubTask AddRubTask(Node parent, std::string name, const RubTaskPlan& plan);
 
+/// Lays a paler copy of the pictures in `dirt` just under it, which stays while the dirt fades, so that what
+/// is left to clean is plain to see until the scene takes the copy away. Called once the dirt lies where it
+/// stays.
+Node AddDirtLeft(Node dirt);
+
+/// Keeps what is left of the task's dirt plain to see until the last rub, which takes the copy too.
+void KeepDirtInSight(const RubTask& task);
+
 }  // namespace shop::content

@@ -22,17 +22,12 @@ constexpr float kCheerDelay = 0.5f;
 constexpr float kAdvanceDelay = 1;
 constexpr float kHintInterval = 3;
 constexpr float kHintDelay = 1.5f;
-constexpr float kLeastDirtShown = 0.5f;
 
 Ref<FollowMouse> FollowStepOf(const RubToFill& task) {
     return task.DragItem->GetInChildren<FollowMouse>(Inactive::Include);
 }
 
 }  // namespace
-
-float DirtShown(float rubbed) {
-    return rubbed >= 1 ? 0 : 1 - rubbed * (1 - kLeastDirtShown);
-}
 
 void RubToFill::AddTenth() {
     const Ref<ProgressBar> bar = ProgressBar::Instance();
@@ -107,7 +102,7 @@ void DragWithFloatValue2::StartSteps() {
 void DragWithFloatValue2::FloatValueAdd() {
     AddTenth();
     for (const auto& item : displayItems) MyUGUI::Fade(item, floatValue, kFadeTime);
-    for (const auto& item : hideItems) MyUGUI::Fade(item, DirtShown(floatValue), kFadeTime);
+    for (const auto& item : hideItems) MyUGUI::Fade(item, 1 - floatValue, kFadeTime);
     if (floatValue < 1) return;
     for (const auto& item : displayItems) item->SetActive(true);
     for (const auto& item : hideItems) item->SetActive(false);
@@ -141,7 +136,7 @@ void DragWithFloatValue::OnStart() {
 
 void DragWithFloatValue::FloatValueAdd() {
     AddTenth();
-    if (targetItem) MyUGUI::Fade(targetItem, isToDisplay ? floatValue : DirtShown(floatValue), kFadeTime);
+    if (targetItem) MyUGUI::Fade(targetItem, isToDisplay ? floatValue : 1 - floatValue, kFadeTime);
     if (floatValue >= 1) Finish();
 }
 

@@ -9,10 +9,6 @@
 
 namespace shop {
 
-/// How much of the dirt still shows once `rubbed` of it (0 to 1) is done. It fades only half way, so that
-/// what is left stays plain to see until the last rub takes it all.
-float DirtShown(float rubbed);
-
 /// What the rub tasks share: ten rubs fill the progress bar, and then the task's steps move on. Every rub
 /// past the tenth ends the task again, so a scene takes the rubbed area away at the end.
 class RubToFill : public Extends<RubToFill> {

@@ -113,13 +113,21 @@ TEST_F(BroomAndClothTest, ASpotTakesThirtyMovementsOfTheFingerThatBroughtTheClot
     while (movements < 27) finger.Circle(spot->Object(), 50, 0.1);
     Run(0.1);
     EXPECT_TRUE(spot->guideView->isShowing());
-    EXPECT_GE(AlphaOf(spot->display), 0.5f);  // What is left is plain to see.
+    EXPECT_NEAR(AlphaOf(spot->display), 1 - spot->value, 1 / 30.0f);  // Within a movement.
     finger.Circle(spot->Object(), 50, 3);
     EXPECT_EQ(movements, 30);
     EXPECT_FALSE(spot->guideView->isShowing());
     EXPECT_NEAR(AlphaOf(spot->display), 0, 0.001f);
     EXPECT_NEAR(ProgressBar::Instance()->slider->Value(), 0.5f, 0.011f);
     EXPECT_EQ(finished, 0);
+}
+
+TEST_F(BroomAndClothTest, TheLastMovementWipesTheSpotCleanHoweverFastTheMovementsCome) {
+    const auto spot = StartRubbing()->maBuCaAnim2s[0];
+    // All within the time of one fade, so that only the first and the last may fade the dirt.
+    while (spot->value < 1) spot->ValueAdd();
+    Run(0.2);
+    EXPECT_NEAR(AlphaOf(spot->display), 1 - spot->value, 0.001f);
 }
 
 TEST_F(BroomAndClothTest, OnlyTheSpotWithTheClothCanBeRubbedAndTheLastEndsTheGameOnce) {

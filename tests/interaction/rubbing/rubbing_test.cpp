@@ -18,7 +18,7 @@ protected:
             content::AddFeedback(canvas);
         });
     }
-    void BuildMopping() {
+    void BuildMopping(bool keepDirtInSight = false) {
         BuildRoom([&] {
             task = content::AddRubTask(canvas, "Mop",
                                        {.tool = content::rub_tool::kMop,
@@ -26,6 +26,7 @@ protected:
                                         .areaAt = {-100, -100},
                                         .dirt = {"props/puddle", "props/stain_1"}});
             task.control->finEvent.Bind(Counting(finishes));
+            if (keepDirtInSight) content::KeepDirtInSight(task);
         });
     }
     void StartMopping() {
@@ -71,24 +72,27 @@ TEST_F(RubbingTest, AChildWhoRubsOnAndOnFinishesOnce) {
     EXPECT_FALSE(HandShows());
 }
 
-TEST_F(RubbingTest, TheLastOfTheDirtStaysPlainToSeeUntilTheLastRub) {
-    StartMopping();
+TEST_F(RubbingTest, TheDirtFadesWithTheWorkWhileAPalerCopyKeepsWhatIsLeftInSightUntilTheLastRub) {
+    BuildMopping(true);
+    const Node left = Node(task.root->Find("DirtLeft"));
+    ASSERT_EQ(left->ChildCount(), 2);
+    EXPECT_EQ(left->Find("Stain")->Get<Image>()->picture, Picture::Named("props/puddle"));
+    EXPECT_TRUE(Near(left->Find("Stain")->Position(), task.dirt->Find("Stain")->Position()));
+    EXPECT_LT(left->SiblingIndex(), task.dirt->SiblingIndex());
+    task.control->Play();
+    Run(1);
     finger.Down(task.tool);
-    float shown = 1;
     while (task.control->floatValue < 0.85f) {
         finger.Circle(task.dirt, 60, 0.1);
-        const float now = task.dirt.Get<AlphaGroup>()->alpha;
-        EXPECT_LE(now, shown);
-        shown = now;
+        Run(0.1);
+        EXPECT_NEAR(task.dirt.Get<AlphaGroup>()->alpha, 1 - task.control->floatValue, 0.001);
+        EXPECT_TRUE(left->IsActive());
+        EXPECT_EQ(left.Get<AlphaGroup>()->alpha, 0.5f);
     }
-    Run(0.2);
-    EXPECT_LT(task.dirt.Get<AlphaGroup>()->alpha, 0.6f);
-    EXPECT_GE(task.dirt.Get<AlphaGroup>()->alpha, 0.5f);
-    EXPECT_TRUE(task.dirt->IsActive());
-
-    finger.Circle(task.dirt, 60, 0.4);
+    finger.Circle(task.dirt, 60, 0.5);
     EXPECT_TRUE(task.control->floatValue >= 1);
     EXPECT_FALSE(task.dirt->IsActive());
+    EXPECT_FALSE(left->IsActive());
 }
 
 TEST_F(RubbingTest, TasksThatShareTheBarNeverLetItSlipBack) {
@@ -131,6 +135,7 @@ TEST_F(RubbingTest, ADroppedToolGoesHomeIsHintedAtAndCarriesOn) {
     finger.Up();
     Run(4);
     EXPECT_NEAR(task.control->floatValue, 0.5, 0.11);
+    EXPECT_NEAR(task.dirt.Get<AlphaGroup>()->alpha, 1 - task.control->floatValue, 0.001);
     EXPECT_TRUE(Near(task.tool->Position(), home));
     EXPECT_TRUE(HandShows());
     EXPECT_TRUE(Near(Guide::Instance()->hand->Position(), home));
@@ -152,23 +157,27 @@ TEST_F(RubbingTest, TheSceneCanBeLeftAtAnyMoment) {
     EXPECT_EQ(finishes, 0);
 }
 
-TEST_F(RubbingTest, ASingleItemTaskEndsOnTheTenthRubAfterItsDelay) {
-    Ref<DragWithFloatValue> polish;
-    BuildRoom([&] {
-        polish = canvas.Child("Polish").Add<DragWithFloatValue>();
-        polish->UI = canvas.Child("Steps").Add<UIInteractiveManager>()->Object();
-        polish->targetItem = canvas.Child("Shine");
-        polish->isToDisplay = true;
-        polish->finEvent.Bind(Counting(finishes));
-    });
-    for (int rub = 0; rub < 9; ++rub) polish->FloatValueAdd();
-    Run(4);
-    EXPECT_NEAR(polish->targetItem->Get<AlphaGroup>()->alpha, 0.9, 0.001);
-    polish->FloatValueAdd();
-    Run(2.9);
-    EXPECT_EQ(finishes, 0);
-    Run(0.2);
-    EXPECT_EQ(finishes, 1);
+TEST_F(RubbingTest, ASingleItemTaskFadesItsItemInOrOutAndEndsOnTheTenthRubAfterItsDelay) {
+    for (const bool toDisplay : {true, false}) {
+        Ref<DragWithFloatValue> polish;
+        finishes = 0;
+        BuildRoom([&] {
+            polish = canvas.Child("Polish").Add<DragWithFloatValue>();
+            polish->UI = canvas.Child("Steps").Add<UIInteractiveManager>()->Object();
+            polish->targetItem = canvas.Child("Shine");
+            polish->isToDisplay = toDisplay;
+            polish->finEvent.Bind(Counting(finishes));
+        });
+        for (int rub = 0; rub < 9; ++rub) polish->FloatValueAdd();
+        Run(4);
+        EXPECT_NEAR(polish->targetItem->Get<AlphaGroup>()->alpha, toDisplay ? 0.9 : 0.1, 0.001);
+        polish->FloatValueAdd();
+        Run(2.9);
+        EXPECT_EQ(finishes, 0);
+        Run(0.2);
+        EXPECT_EQ(finishes, 1);
+        EXPECT_TRUE(polish->targetItem->IsActive());
+    }
 }
 
 TEST_F(RubbingTest, ARandomSpotTakesOnePlaceAndLeavesItWhereItWas) {

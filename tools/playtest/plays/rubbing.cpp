@@ -5,6 +5,7 @@
 
 #include "game/minigames/cleaning/cloth.h"
 #include "interaction/rubbing/rub_task.h"
+#include "platform/ui/draw_order.h"
 #include "playtest/player.h"
 #include "ui/progress_bar.h"
 
@@ -21,9 +22,25 @@ struct RubbingBar {
     float most = 0;
 };
 
+/// Each picture of the dirt shows at least half opaque, itself or a copy of it in its place.
 void ExpectPlain(Ref<SceneObject> dirt, std::string_view left, Player& player) {
-    if (dirt->IsActive() && Sight::AlphaOf(dirt) < kPlainToSee && player.Once("faint dirt"))
-        Log::Error(Format("what {} has left can hardly be seen", left));
+    constexpr float kSamePlace = 1;
+    if (!dirt->IsActive()) return;
+    std::vector<PlacedGraphic> drawn;
+    CollectBackToFront(Purpose::Drawing, drawn);
+    for (const Ref<Image>& piece : dirt->GetAllInChildren<Image>()) {
+        const Rect place = Sight::ScreenRect(*piece->Object());
+        const bool shows = std::ranges::any_of(drawn, [&](const PlacedGraphic& placed) {
+            const Ref<Image> image = placed.object->Get<Image>();
+            const Rect at = Sight::ScreenRect(*placed.object);
+            return image && image->picture == piece->picture &&
+                   placed.alpha * placed.graphic->color.a >= kPlainToSee &&
+                   glm::all(glm::lessThan(glm::abs(at.min - place.min), Vec2{kSamePlace})) &&
+                   glm::all(glm::lessThan(glm::abs(at.max - place.max), Vec2{kSamePlace}));
+        });
+        if (!shows && player.Once("faint dirt"))
+            Log::Error(Format("what {} has left can hardly be seen", left));
+    }
 }
 
 void WatchBar(Player& player) {

@@ -94,6 +94,7 @@ Node AddTillRepair(Node canvas, const Desk& desk) {
     wipe.dirt.Art("Paws", "props/stain_5").At(-40, 22).Scaled(1.1f);
     wipe.dirt.Art("Goo", "props/stain_2").At(80, -6).Scaled(1.3f);
     wipe.dirt.Art("Grime", "props/stain_4").At(287, 5);
+    KeepDirtInSight(wipe);
     AddAmbientStream(wipe.clean, Particles::Sparkle)->style.area = {600, 120};
     game->maBu = wipe.control;
 

@@ -98,6 +98,7 @@ void AddVegetableCleaning(const Shelf& shelf) {
         wipe.dirt.Art("Grime", "props/stain_4").At(x + 55, 40 - x / 6).Scaled(1.2f);
         wipe.dirt.Art("Paws", "props/stain_5").At(x - 30, -272);
     }
+    KeepDirtInSight(wipe);
     wipe.control->finEvent.Bind(Vanishing(bucket));
     SparkleAfter(shelf, wipe.control->finEvent);
 
@@ -161,6 +162,7 @@ void AddFreezerCleaning(const Shelf& shelf) {
                                     .areaSize = {kShelvesSize.x, 130}});
     for (const float x : kBayX) mop.dirt.Art("Puddle", "props/puddle").At(x - kBayX[1], -4).Sized(270, 60);
     mop.dirt.Art("Sign", "cleaning/wet_sign").At(-385, 10);
+    KeepDirtInSight(mop);
     game->tuoBa = mop.control;
     game->replenishmentGame = AddShelfSwap(shelf);
 }

@@ -25,6 +25,7 @@ RubTask AddMess(Node chore, Node litter, std::string name, const RubTaskPlan& pl
         // A pale edge makes it stand out in the busy shop.
         piece.Scaled(dirtScale).Add<Outline>()->width = 4;
     }
+    KeepDirtInSight(task);
     return task;
 }
 

@@ -6,6 +6,7 @@
 #include "content/kit/hands.h"
 #include "content/kit/panels.h"
 #include "content/kit/room.h"
+#include "content/kit/rub_task.h"
 #include "content/scenes/odd_jobs/odd_jobs.h"
 #include "content/scenes/title/shop_front.h"
 #include "foundation/sound/my_play_sound.h"
@@ -88,7 +89,9 @@ Node AddMud(Node van, Vec2 at, std::string_view stain) {
     idle->targetGO = AddCirclingHand(hint);
     idle->isActive = true;
     spot->guideView = MakePopUp(hint);
-    spot->finEvent.Bind({node, [node] {
+    const Node left = AddDirtLeft(spot->display);
+    spot->finEvent.Bind({node, [node, left] {
+                             left->SetActive(false);
                              ParticleManager::SmallSuccess(node);
                              MyPlaySound::SmallSuccess();
                          }});

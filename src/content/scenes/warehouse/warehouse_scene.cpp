@@ -68,6 +68,7 @@ RubTask AddFloorTask(Node canvas, std::string name, RubTaskPlan plan) {
     plan.toolAt = kToolAt;
     plan.areaSize = kMessSize;
     RubTask task = AddRubTask(canvas, std::move(name), plan);
+    KeepDirtInSight(task);
     AddAmbientStream(task.clean, Particles::Sparkle)->style.area = kMessSize;
     return task;
 }

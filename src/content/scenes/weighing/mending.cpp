@@ -33,6 +33,7 @@ Ref<DragWithFloatValue2> AddWipe(Node layer) {
     wipe.dirt.Art("Juice", "props/stain_3").At(160, -56).Scaled(0.9f);
     wipe.dirt.Art("Peel", "effects/leaf").At(90, 108).Turned(-20);
     wipe.dirt.Art("Spill", "props/stain_2").At(-235, -132).Sized(130, 50);
+    KeepDirtInSight(wipe);
     AddAmbientStream(wipe.clean, Particles::Sparkle)->style.area = {380, 200};
     return wipe.control;
 }

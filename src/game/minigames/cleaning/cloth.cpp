@@ -5,7 +5,6 @@
 #include "foundation/sound/my_play_sound.h"
 #include "game/minigames/cheer.h"
 #include "interaction/effects/particle_manager.h"
-#include "interaction/rubbing/rub_task.h"
 #include "ui/my_ugui.h"
 #include "ui/progress_bar.h"
 
@@ -82,7 +81,7 @@ void MaBuCaAnim2::ValueAdd() {
     value += kMovementTime / durationTime;
     // The fade that wipes the last of it away is never skipped.
     if ((limit->IsUsable("Fade", kMovementTime, this) || value >= 1) && display)
-        MyUGUI::Fade(display, DirtShown(value), kMovementTime);
+        MyUGUI::Fade(display, 1 - value, kMovementTime);
     if (limit->IsUsable("Effect", kEffectInterval, this)) {
         Wipe();
         MyPlaySound::Play(soundName, 0);
