@@ -138,11 +138,6 @@ void DressUpSystemCreate2::ShowClass1() {
     if (Class1View) Class1View->Show(true);
 }
 
-void DressUpSystemCreate2::ShowClass2() {
-    if (class2View) class2View->Show();
-    ZoomFor(currentTypeName);
-}
-
 void DressUpSystemCreate2::HideClass2() {
     if (class2View) class2View->Hide();
 }
@@ -156,9 +151,6 @@ void DressUpSystemCreate2::HideClassAll() {
     if (Time::Now() < lastClickTime + kTimeBetweenHidings) return;
     lastClickTime = Time::Now();
     HideLists();
-    for (const auto& zoom : {scaleController1, scaleController2}) {
-        if (zoom) zoom->ToNormal();
-    }
     if (class1ShowBtnView) class1ShowBtnView->Show(true);
 }
 

@@ -64,10 +64,7 @@ public:
     void Play();
     void ChangeClass1(Ref<DressUpDataItem> entry);
     void ShowClass1();
-    /// Brings back the items of the open category, and the zoom that goes with them.
-    void ShowClass2();
     void HideClass2();
-    /// The model is seen whole again while the lists are put away.
     void HideClassAll();
     void ShowFinishBtn();
     /// Hides the lists and saves the outfit.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "DressUpSystem/wardrobe/dress_up_buttons.h"
 #include "DressUpSystem/wardrobe/dress_up_entity.h"
 #include "content/kit/buttons.h"
@@ -5,6 +7,7 @@
 #include "content/kit/lists.h"
 #include "content/kit/panels.h"
 #include "content/scenes/wardrobe/wardrobe_parts.h"
+#include "foundation/my_pennock.h"
 #include "game/economy/gold_coin_lock_btn.h"
 #include "platform/ui/layout.h"
 #include "services/adverts/reward_btn.h"
@@ -12,6 +15,8 @@
 #include "ui/lists/scroll_lists.h"
 #include "ui/lists/selection_highlight.h"
 #include "ui/my_ugui.h"
+#include "ui/pointer_relays.h"
+#include "ui/scale_controller.h"
 
 namespace shop::content {
 namespace {
@@ -92,6 +97,22 @@ void AddItems(Node shelves, Ref<DressUpSystemCreate2> wardrobe) {
     }
 }
 
+/// The whole shopkeeper is seen while the cabinet is shut, and when it opens again on hats, hair, glasses or
+/// face paint, the head is seen close up again with them.
+void ZoomWithTheCabinet(Node open, Node shut, Ref<DressUpSystemCreate2> wardrobe) {
+    const Callback seeWhole{wardrobe, [wardrobe] {
+                                if (!wardrobe->Class1View->isShowing())
+                                    wardrobe->scaleController1->ToNormal();
+                            }};
+    // Once the press has been handled, since one too soon after the last leaves the cabinet open.
+    shut.Add<PointerDown>()->trigger.Bind({wardrobe, [seeWhole] { MyPennock::Run(0, seeWhole); }});
+    OnTap(open, {wardrobe, [wardrobe] {
+                     wardrobe->class2View->Show();
+                     if (std::ranges::count(wardrobe->scale1TypeNames, wardrobe->currentTypeName) > 0)
+                         wardrobe->scaleController1->ToZoom();
+                 }});
+}
+
 Node AddBrush(Node parent, Ref<DressUpSystemCreate2> wardrobe) {
     const Node tools = parent.Layer("Tools");
     const Node tool = tools.Layer("Tool_paint").Inactive();
@@ -124,11 +145,11 @@ Cabinet AddOpenCabinet(Node controls, Ref<DressUpSystemCreate2> wardrobe) {
     const Node shelves = cabinet.Art("Shelves", "wardrobe/shelves").At(kShelvesAt);
     const Ref<ScrollRectTable> categories = AddCategories(shelves, wardrobe);
     AddItems(shelves, wardrobe);
-    OnTap(open, {wardrobe, &DressUpSystemCreate2::ShowClass2});
 
     const Node shut = AddRoundButton(shelves, "ShutCabinetBtn", "door", ButtonColor::Pink);
     wardrobe->classAllHideBtn = shut.At(-272, 250).Scaled(0.78f);
     MakePopUp(shut)->SoundDelayTime = -1;
+    ZoomWithTheCabinet(open, shut, wardrobe);
     return {categories, AddBrush(cabinet, wardrobe)};
 }
 
