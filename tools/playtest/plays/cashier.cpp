@@ -74,11 +74,24 @@ void Pay(Player& player) {
     }
 }
 
+/// Only the belt is wiped, so no dirt may lie anywhere else, where it would go without being cleaned.
+void ExpectDirtOnTheBelt(const DragWithFloatValue2& wipe) {
+    const Rect belt = Sight::ScreenRect(*Sight::Find("Belt"));
+    for (const Ref<SceneObject>& dirt : wipe.hideItems) {
+        for (const Ref<Image>& piece : dirt->GetAllInChildren<Image>()) {
+            const Rect at = Sight::ScreenRect(*piece->Object());
+            if (belt.Overlap(at) != at)
+                Log::Error(Format("the {} is not on the belt", piece->Object()->name));
+        }
+    }
+}
+
 void Mend(Player& player) {
     const Ref<ShouYinJiXiuLiGameManager> game = player.Find<ShouYinJiXiuLiGameManager>();
     if (game->maBu->isPlaying) {
         player.Wait(1);
         player.Shot("dirty");
+        ExpectDirtOnTheBelt(*game->maBu);
         player.Down(game->maBu->DragItem);
         RubPastTheEnd(player, game->maBu, 60, "nearly-clean");
         player.Up();

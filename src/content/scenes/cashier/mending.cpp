@@ -87,15 +87,15 @@ Node AddTillRepair(Node canvas, const Desk& desk) {
     game->xianAfter = AddWiring(pack, "Mended", desk, "cashier/wiring_tidy", "cashier/screen_happy");
     game->finEvent.Bind({broken, [broken] { MyUGUI::Fade(broken, 0, 0.5f).SetDelay(0.3f); }});
 
+    // Only the belt is wiped, so all of the dirt lies on it.
     const RubTask wipe =
-        AddRubTask(pack, "Wipe", {.toolAt = {250, -165}, .areaAt = {-235, -163}, .areaSize = {720, 170}});
-    wipe.dirt.Art("Mud", "props/stain_1").At(-300, 10).Scaled(1.3f);
-    wipe.dirt.Art("Jam", "props/stain_3").At(-160, -10).Scaled(1.2f);
-    wipe.dirt.Art("Paws", "props/stain_5").At(-40, 22).Scaled(1.1f);
-    wipe.dirt.Art("Goo", "props/stain_2").At(80, -6).Scaled(1.3f);
-    wipe.dirt.Art("Grime", "props/stain_4").At(287, 5);
+        AddRubTask(pack, "Wipe", {.toolAt = {250, -165}, .areaAt = {-340, -163}, .areaSize = {520, 170}});
+    wipe.dirt.Art("Mud", "props/stain_1").At(-195, 10).Scaled(1.3f);
+    wipe.dirt.Art("Jam", "props/stain_3").At(-55, -10).Scaled(1.2f);
+    wipe.dirt.Art("Paws", "props/stain_5").At(65, 22).Scaled(1.1f);
+    wipe.dirt.Art("Goo", "props/stain_2").At(185, -6).Scaled(1.3f);
     KeepDirtInSight(wipe);
-    AddAmbientStream(wipe.clean, Particles::Sparkle)->style.area = {600, 120};
+    AddAmbientStream(wipe.clean, Particles::Sparkle)->style.area = {460, 120};
     game->maBu = wipe.control;
 
     const Node button = AddRoundButton(pack, "CableBtn", "plug").At(250, -130).Scaled(1.35f);

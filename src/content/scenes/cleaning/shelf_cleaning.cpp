@@ -73,15 +73,8 @@ Ref<CangYingGame> AddFlyGame(Node parent) {
 }  // namespace
 
 void AddFruitCleaning(const Shelf& shelf) {
-    const Node mess = shelf.cleaning.Layer("Mess");
-    AddFloorMess(mess, "Juice", "props/stain_3", -270).Sized(170, 46);
-    AddFloorMess(mess, "Peel", "hall/litter_peel", -110);
-    AddFloorMess(mess, "Juice", "props/stain_2", 60).Sized(160, 46);
-    AddFloorMess(mess, "Peel", "hall/litter_peel", 300).Mirrored();
-
     const Ref<ShuiGuoQingJieGameManager> game = shelf.cleaning.Add<ShuiGuoQingJieGameManager>();
     game->cangYingGame = AddFlyGame(shelf.cleaning);
-    game->cangYingGame->finEvent.Bind(Vanishing(mess));
     SparkleAfter(shelf, game->cangYingGame->finEvent);
     game->replenishmentGame2 = AddShelfSwap(shelf);
 }
@@ -130,15 +123,8 @@ void AddSeasoningCleaning(const Shelf& shelf) {
 }
 
 void AddDailyGoodsCleaning(const Shelf& shelf) {
-    const Node mess = shelf.cleaning.Layer("Mess");
-    const float top = kShelvesAt.y + kOpening.y / 2;
-    mess.Art("Cobweb", "props/cobweb").Pivot(0, 1).At(kBayX[0] - kOpening.x / 2 - 8, top + 50).Scaled(0.7f);
-    mess.Art("Cobweb", "props/cobweb").Pivot(0, 1).At(kBayX[2] + kOpening.x / 2, top).Mirrored();
-    for (const float x : kBayX) AddFloorMess(mess, "Dust", "cleaning/dust", x + 30).Scaled(0.8f);
-
     const Ref<RiYongPinQingJieGameManager> game = shelf.cleaning.Add<RiYongPinQingJieGameManager>();
     game->replenishmentGame = AddShelfSwap(shelf);
-    game->replenishmentGame->finEvent.Bind(Vanishing(mess));
     SparkleAfter(shelf, game->replenishmentGame->finEvent);
 }
 
