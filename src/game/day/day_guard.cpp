@@ -30,8 +30,9 @@ void DayGuard::LeaveGame() {
     Ask(outOfGame);
 }
 
+/// The exit card takes the question's place at once, even while the question is still arriving.
 void DayGuard::ShowExit() {
-    question->Hide(true);
+    question->HideImmediately();
     BackBtnAction::ShowExit();
 }
 

@@ -1,9 +1,11 @@
 #include "game/day/day_guard.h"
 
+#include "content/adverts/card_ad_plugin.h"
 #include "content/opening_day.h"
 #include "services/store/store_buttons.h"
 #include "support/game_test.h"
 #include "ui/buttons/button_package.h"
+#include "ui/panels/card_shade.h"
 
 namespace shop {
 namespace {
@@ -126,6 +128,23 @@ TEST_F(GoingHome, TheBackKeyAsksOnlyOnceNoOtherCardIsOpen) {
     finger.Tap(Scene::Find<RateUsCtrl>()->cancelBtn1->Object());
     PressBack();
     EXPECT_TRUE(Question()->isShowing());
+}
+
+TEST_F(GoingHome, LeavingTheGameFromTheQuestionSwapsItForTheExitCardEvenAsItArrives) {
+    Devices::Current().adPlugin = std::make_shared<content::CardAdPlugin>(false);
+    day->EarnGoldAdd(30);
+    SceneLoader::Open("Map");
+    Run(1);
+    PressBack();  // The common page
+    finger.Tap(Scene::Find<content::AdvertCard>()->card->Find("Close"));
+    finger.Press(Key::Back);
+    Run(0.2);
+    finger.Tap(Scene::Find<DayGuard>()->outOfGame);
+    Run(0.1);
+    const Ref<content::AdvertCard> card = Scene::Find<content::AdvertCard>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Object()->name, "Exit");
+    EXPECT_FALSE(CardShade::AnyOpen(card->Object()));
 }
 
 TEST_F(GoingHome, TheBackKeyOffersToLeaveAtOnceWhenNothingWouldBeLost) {
