@@ -100,10 +100,12 @@ struct WishedRow {
     int pieces = 0;  ///< Those still wanted and those bought, which always come to the same.
 };
 
-/// The wish list of the open shelf, as first seen.
+/// The wish list of the open shelf, as first seen, and the piece carried in the frame before.
 struct ShelfBooks {
     Ref<ShoppingGame> game;
     std::vector<WishedRow> rows;
+    Ref<ShoppingDragItem> carried;
+    glm::ivec2 screenThen{0};  ///< A piece is seen elsewhere after a resize, and may rightly miss its row.
 };
 
 Ref<SceneObject> SlotOf(const RequirementDisplayItem& row) {
@@ -113,7 +115,7 @@ Ref<SceneObject> SlotOf(const RequirementDisplayItem& row) {
 /// Logs an error for a row whose number does not fit what it has been given. Gives the slots of the rows.
 Refs<SceneObject> AuditRows(Player& player, Ref<ShoppingGame> game) {
     ShelfBooks& books = RunState<ShelfBooks>();
-    if (books.game != game) books = {.game = game, .rows = {}};
+    if (books.game != game) books = {.game = game, .rows = {}, .carried = {}, .screenThen = {}};
     Refs<SceneObject> slots;
     for (const Ref<RequirementDisplayItem>& row : game->requirementDisplayItems) {
         if (row->key.empty()) continue;
@@ -150,6 +152,34 @@ std::optional<std::string_view> PlaceOf(const ShoppingDragItem& piece, const Ref
     return std::nullopt;
 }
 
+/// Well within the reach of the row that still wants it, so that it should have been taken there.
+bool IsOverItsRow(const ShoppingGame& game, const ShoppingDragItem& piece, Vec2 pixel) {
+    constexpr float kWellWithin = 0.8f;
+    constexpr float kMargin = 0.1f;  ///< World units.
+    const std::string& name = piece.Object()->name;
+    const Ref<RequirementDisplayItem> row = game.RowOf(name);
+    if (!row || !game.ItemCheck(name)) return false;
+    const Vec2 point = Screen::ToWorld(pixel);
+    const float reach = piece.Object()->Get<DragItem>()->Trigger()->distance * Screen::kWorldPerCanvasUnit;
+    if (glm::distance(point, Vec2{row->Object()->Position()}) < kWellWithin * reach) return true;
+    const Ref<DropAreas> areas = row->Object()->Get<DropAreas>();
+    return areas && std::ranges::all_of(std::array{Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}},
+                                        [&](Vec2 side) { return areas->Covers(point + kMargin * side); });
+}
+
+/// A piece let go on its row is taken, however quickly the finger moved before it lifted.
+void AuditLettingGo(Player& player, const ShoppingGame& game, const Refs<SceneObject>& slots) {
+    ShelfBooks& books = RunState<ShelfBooks>();
+    const Ref<ShoppingDragItem> was = std::exchange(books.carried, nullptr);
+    const bool resized = std::exchange(books.screenThen, Screen::Size()) != Screen::Size();
+    for (const Ref<ShoppingDragItem>& piece : game.shoppingDragItems) {
+        if (PlaceOf(*piece, slots) == "carried") books.carried = piece;
+    }
+    if (!was || resized || !Input::PointerWentUp() || PlaceOf(*was, slots) != "on its way home") return;
+    if (IsOverItsRow(game, *was, Input::PointerPosition()) && player.Once("let go " + was->saveKey))
+        Log::Error(Format("the piece {} was let go on its row and went home", was->saveKey));
+}
+
 void AuditShelf(Player& player) {
     const Ref<ShoppingGame> game = player.Find<ShoppingGame>();
     if (!game) return;
@@ -164,6 +194,7 @@ void AuditShelf(Player& player) {
                    piece->saveKey, object->Parent() ? object->Parent()->name : "nothing", place.x, place.y,
                    item.isPickUp, item.isInAction, item.isBackHomeAniming));
     }
+    AuditLettingGo(player, *game, slots);
 }
 
 void Watch(Player& player) {
