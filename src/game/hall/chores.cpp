@@ -26,7 +26,6 @@ void QingJieGongJuGame::OnStart() {
     then(maBu, {tuoBa, &DragWithFloatValue2::Play});
     then(tuoBa, {xiChenQi, &DragWithFloatValue2::Play});
     then(xiChenQi, {this, &QingJieGongJuGame::Finish});
-    ShareProgressBar({maBu, tuoBa, xiChenQi});
 }
 
 void QingJieGongJuGame::Play() {

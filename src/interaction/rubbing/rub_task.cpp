@@ -1,7 +1,5 @@
 #include "interaction/rubbing/rub_task.h"
 
-#include <algorithm>
-
 #include "foundation/helpers/transform_tools.h"
 #include "foundation/limit_exec.h"
 #include "foundation/my_pennock.h"
@@ -31,16 +29,9 @@ Ref<FollowMouse> FollowStepOf(const RubToFill& task) {
 
 void RubToFill::AddTenth() {
     const Ref<ProgressBar> bar = ProgressBar::Instance();
-    if (floatValue == 0) {
-        // A task that takes its turn with the bar goes on from where the one before left it.
-        if (barFrom > 0) {
-            bar->Show();
-        } else {
-            bar->ShowWithZero();
-        }
-    }
+    if (floatValue == 0) bar->ShowWithZero();
     floatValue += 0.1f;
-    bar->UpdateValue(barFrom + (barTo - barFrom) * std::min(floatValue, 1.0f), kBarTime);
+    bar->UpdateValue(floatValue, kBarTime);
     valueChangeEvent.Raise(floatValue);
 }
 
@@ -65,14 +56,6 @@ void RubToFill::Announce() {
     UI->Get<UIInteractiveManager>()->PlayNext();
     finMsg.SendMessage();
     finEvent.Raise();
-}
-
-void ShareProgressBar(const std::vector<Ref<RubToFill>>& tasks) {
-    const auto count = static_cast<float>(tasks.size());
-    for (std::size_t turn = 0; turn < tasks.size(); ++turn) {
-        tasks[turn]->barFrom = static_cast<float>(turn) / count;
-        tasks[turn]->barTo = static_cast<float>(turn + 1) / count;
-    }
 }
 
 void DragWithFloatValue2::OnStart() {
@@ -116,8 +99,8 @@ void DragWithFloatValue2::Finish() {
     if (guideUI) guideUI->SetActive(false);
 
     const Ref<ProgressBar> bar = ProgressBar::Instance();
-    bar->UpdateValue(barTo, kBarTime);
-    if (EndsTheBar()) MyPennock::Run(kBarTime, {bar, [bar] { bar->Hide(false); }});
+    bar->UpdateValue(1, kBarTime);
+    MyPennock::Run(kBarTime, {bar, [bar] { bar->Hide(false); }});
     Conclude(targetPos);
 }
 
@@ -141,7 +124,7 @@ void DragWithFloatValue::FloatValueAdd() {
 }
 
 void DragWithFloatValue::Finish() {
-    if (EndsTheBar()) ProgressBar::Instance()->Hide(false);
+    ProgressBar::Instance()->Hide(false);
     Conclude(targetItem);
 }
 

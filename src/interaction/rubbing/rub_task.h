@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "foundation/helpers/coordinate_conversion.h"
 #include "foundation/my_message.h"
 #include "platform/platform.h"
@@ -21,14 +19,9 @@ public:
     FloatEvent valueChangeEvent;
     Ref<SceneObject> triggerActivation;  ///< The rubbed area.
     float floatValue = 0;
-    /// Where on the progress bar the task begins and ends, for tasks that take turns with it.
-    float barFrom = 0;
-    float barTo = 1;
 
 protected:
     void AddTenth();
-    /// Whether the bar is full at its end, rather than left to the task that fills the rest.
-    bool EndsTheBar() const { return barTo >= 1; }
     /// Cheers at `spot`, or else at the rubbed area, and then moves the steps on and tells the scene.
     void Conclude(Ref<SceneObject> spot);
 
@@ -36,10 +29,6 @@ private:
     void AdvanceSteps();
     void Announce();
 };
-
-/// Lets tasks that follow one another fill one progress bar, each an equal part, so that it never slips back
-/// as the tool changes.
-void ShareProgressBar(const std::vector<Ref<RubToFill>>& tasks);
 
 /// A chore in which the child rubs with a tool until the dirt is gone.
 class DragWithFloatValue2 : public Extends<DragWithFloatValue2, RubToFill> {

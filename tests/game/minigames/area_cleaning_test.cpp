@@ -2,7 +2,10 @@
 
 #include "content/opening_day.h"
 #include "game/hall/chores.h"
+#include "game/minigames/cleaning/warehouse.h"
+#include "interaction/rubbing/rub_task.h"
 #include "support/game_test.h"
+#include "ui/progress_bar.h"
 
 namespace shop {
 namespace {
@@ -91,6 +94,48 @@ TEST_F(BasketChore, TheStackGrowsInTheOrderOfPlacingAndEndsAtOnceWithTheLast) {
     Run(1);
     EXPECT_TRUE(Shown(3));
     EXPECT_EQ(TimesPlayed("小成功"), 5) << "The cheer comes a second after the last basket";
+}
+
+/// The tools of a cleaning job, rubbed in turn: the hall's cloth, mop and vacuum cleaner, and the
+/// warehouse's mop and vacuum cleaner.
+class CleaningTools : public GameTest {
+protected:
+    /// Waits for the tool of `task`, rubs its dirt away and lets the bar go.
+    void RubAway(Ref<DragWithFloatValue2> task) {
+        for (int wait = 0; wait < 50 && !task->isPlaying; ++wait) Run(0.1);
+        Run(1);
+        const Ref<ProgressBar> bar = ProgressBar::Instance();
+        EXPECT_FALSE(bar->isShowing) << task->Object()->Parent()->name
+                                     << ": the bar comes with the first rub";
+        finger.Down(task->DragItem);
+        for (int rub = 0; rub < 80 && task->floatValue < 1; ++rub) {
+            finger.Circle(task->triggerActivation, 60, 0.1);
+            EXPECT_LE(bar->slider->Value(), task->floatValue + 0.001f);
+        }
+        finger.Up();
+        EXPECT_GE(task->floatValue, 1);
+        Run(0.25);
+        EXPECT_EQ(bar->slider->Value(), 1);
+        EXPECT_FALSE(bar->isShowing) << task->Object()->Parent()->name << ": a full bar goes";
+    }
+};
+
+TEST_F(CleaningTools, EachToolFillsTheBarFromEmptyAndPutsItAwayFull) {
+    content::BeginQuietMorning()->isDaSaoQingJieGongJu = true;
+    SceneLoader::Open("Map");
+    Run(2);
+    const Ref<QingJieGongJuGame> chore = Scene::Find<QingJieGongJuGame>();
+    int finishes = 0;
+    chore->finEvent.Add(Counting(finishes));
+    chore->Play();
+    for (const auto& task : {chore->maBu, chore->tuoBa, chore->xiChenQi}) RubAway(task);
+    Run(4);
+    EXPECT_EQ(finishes, 1);
+
+    SceneLoader::Open("仓库");
+    Run(0.1);
+    const Ref<CangKuGameManager> warehouse = Scene::Find<CangKuGameManager>();
+    for (const auto& task : {warehouse->tuoBaGame, warehouse->xiChenQiGame}) RubAway(task);
 }
 
 }  // namespace

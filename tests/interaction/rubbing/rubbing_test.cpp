@@ -95,7 +95,7 @@ TEST_F(RubbingTest, TheDirtFadesWithTheWorkWhileAPalerCopyKeepsWhatIsLeftInSight
     EXPECT_FALSE(left->IsActive());
 }
 
-TEST_F(RubbingTest, TasksThatShareTheBarNeverLetItSlipBack) {
+TEST_F(RubbingTest, EachTaskShowsTheBarFromZeroAndPutsItAwayFullBeforeTheNext) {
     content::RubTask vacuum;
     BuildRoom([&] {
         task = content::AddRubTask(canvas, "Mop", {.tool = content::rub_tool::kMop, .toolAt = {450, -200}});
@@ -104,26 +104,28 @@ TEST_F(RubbingTest, TasksThatShareTheBarNeverLetItSlipBack) {
         task.control->finEvent.Bind({vacuum.control, &DragWithFloatValue2::Play});
         vacuum.control->finEvent.Bind(Counting(finishes));
     });
-    ShareProgressBar({task.control, vacuum.control});
     task.control->Play();
     Run(1);
 
     const Ref<ProgressBar> bar = ProgressBar::Instance();
-    float most = 0;
     for (const content::RubTask& turn : {task, vacuum}) {
-        finger.Down(turn.tool);
-        for (int rub = 0; rub < 40 && turn.dirt->IsActive(); ++rub) {
-            finger.Circle(turn.dirt, 60, 0.1);
-            EXPECT_GE(bar->slider->Value(), most - 0.001f);
-            most = std::max(most, bar->slider->Value());
+        EXPECT_FALSE(bar->isShowing);
+        for (int rub = 1; rub < 10; ++rub) {
+            turn.control->FloatValueAdd();
+            Run(0.25);
+            EXPECT_TRUE(bar->isShowing);
+            EXPECT_NEAR(bar->slider->Value(), 0.1f * static_cast<float>(rub), 0.001f);
         }
-        finger.Up();
-        Run(2);
-        EXPECT_GE(bar->slider->Value(), most - 0.001f);
+        EXPECT_TRUE(turn.control->isPlaying);
+        turn.control->FloatValueAdd();
+        Run(0.15);
+        EXPECT_TRUE(bar->isShowing);
+        Run(0.1);
+        EXPECT_EQ(bar->slider->Value(), 1);
+        EXPECT_FALSE(bar->isShowing);
+        Run(1.5);
     }
     EXPECT_EQ(finishes, 1);
-    EXPECT_GT(most, 0.9f);
-    EXPECT_FALSE(bar->isShowing);
 }
 
 TEST_F(RubbingTest, ADroppedToolGoesHomeIsHintedAtAndCarriesOn) {

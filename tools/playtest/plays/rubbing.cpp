@@ -16,7 +16,7 @@ namespace {
 constexpr float kPlainToSee = 0.49f;
 constexpr float kBarSlip = 0.01f;
 
-/// How far the bar has come while rub tasks took their turns with it, in this scene.
+/// How far the bar has come since it last showed from zero, in this scene.
 struct RubbingBar {
     Ref<ProgressBar> bar;
     float most = 0;
@@ -43,15 +43,16 @@ void ExpectPlain(Ref<SceneObject> dirt, std::string_view left, Player& player) {
     }
 }
 
-void WatchBar(Player& player) {
+/// While the bar shows, it never goes back; once it has gone, the next tool's bar may start from zero.
+void WatchBar(bool rubbing, Player& player) {
     const Ref<ProgressBar> bar = ProgressBar::Instance();
-    if (!bar || !bar->isShowing) return;
+    if (!bar) return;
     RubbingBar& seen = RunState<RubbingBar>();
-    if (seen.bar != bar) seen = {.bar = bar};
+    if (seen.bar != bar || !bar->isShowing) seen = {.bar = bar};
+    if (!rubbing || !bar->isShowing) return;
     const float value = bar->slider->Value();
     if (value < seen.most - kBarSlip && player.Once("a slipping bar"))
-        Log::Error(
-            Format("the progress bar slipped back from {} to {} as the tool changed", seen.most, value));
+        Log::Error(Format("the progress bar slipped back from {} to {} while it showed", seen.most, value));
     seen.most = std::max(seen.most, value);
 }
 
@@ -66,7 +67,7 @@ void Watch(Player& player) {
     for (const Ref<MaBuCaAnim2>& spot : Sight::FindAll<MaBuCaAnim2>()) {
         if (spot->value < 1 && spot->display) ExpectPlain(spot->display, "a rubbed spot", player);
     }
-    if (rubbing) WatchBar(player);
+    WatchBar(rubbing, player);
 }
 
 const Registration kRubbing(Play{.watch = Watch, .cases = {}});

@@ -20,7 +20,6 @@ void CangKuGameManager::Play() {
 void CangKuGameManager::QingJieStart() {
     tuoBaPack->SetActive(true);
     xiChenQiPack->SetActive(true);
-    ShareProgressBar({tuoBaGame, xiChenQiGame});
     tuoBaGame->finEvent.Add({xiChenQiGame, &DragWithFloatValue2::Play});
     xiChenQiGame->finEvent.Add({tiHuanGame, &ReplenishmentGame2::Play});
     tuoBaGame->Play();
