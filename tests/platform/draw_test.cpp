@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 
 #include "platform/draw/display.h"
@@ -274,6 +275,35 @@ TEST_F(Drawing, ParticlesStayBehindTheirEmitterAndLiveOutTheirTime) {
     EXPECT_TRUE(emitter->IsPlaying());
     Run(1.1);
     EXPECT_FALSE(emitter->IsPlaying());
+}
+
+TEST_F(Drawing, AShortenedTextEndsTheLastLineThatFitsItsRectangleWithAnEllipsis) {
+    struct Case {
+        std::string text;
+        bool wraps;
+        float height;
+        std::vector<std::string> lines;
+    };
+    // Each byte is 10 units wide at this size, and the 100 units leave room for about 9 of them.
+    const std::vector<Case> cases{
+        {"a pear", true, 50, {"a pear"}},
+        {"we buy ripe pears", true, 50, {"we buy", "ripe…"}},
+        {"we buy ripe pears", true, 25, {"we buy…"}},
+        {"strawberries", false, 25, {"strawb…"}},
+        {"一二三四五六七", true, 50, {"一二三", "四五…"}},
+    };
+    for (const Case& shortened : cases) {
+        Device().linesRasterised.clear();
+        const Node label = canvas.Label("Name", shortened.text, 20).Sized(100, shortened.height);
+        label.Get<Text>()->wrap = shortened.wraps;
+        label.Get<Text>()->shortens = true;
+        Show(2);
+        std::ranges::sort(Device().linesRasterised);
+        std::vector<std::string> lines = shortened.lines;
+        std::ranges::sort(lines);
+        EXPECT_EQ(Device().linesRasterised, lines) << shortened.text;
+        label->SetActive(false);
+    }
 }
 
 TEST(LineBreaks, FollowTheRulesOfBothLanguages) {

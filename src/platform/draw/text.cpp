@@ -1,6 +1,8 @@
 #include "platform/draw/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/devices.h"
@@ -10,10 +12,39 @@
 
 namespace shop {
 
+namespace {
+
+constexpr std::string_view kEllipsis = "…";
+/// A line drawn in whole pixels can come out a little wider than it measures. A shortened one leaves room for
+/// that, so that nothing cuts its end.
+constexpr float kRoomForRounding = 0.95f;
+
+/// Takes the last character off UTF-8 text, and the spaces before it.
+void DropLastCharacter(std::string& line) {
+    while (!line.empty()) {
+        const auto byte = static_cast<unsigned char>(line.back());
+        line.pop_back();
+        if ((byte & 0xC0) != 0x80) break;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+}
+
+void Shorten(std::vector<std::string>& lines, std::size_t rows,
+             const std::function<bool(std::string_view)>& fits) {
+    if (lines.size() <= rows && std::ranges::all_of(lines, fits)) return;
+    lines.resize(std::min(lines.size(), rows));
+    std::string& last = lines.back();
+    while (!last.empty() && !fits(last + std::string(kEllipsis))) DropLastCharacter(last);
+    last += kEllipsis;
+}
+
+}  // namespace
+
 /// Lengths are shares of the font size.
 struct Text::Layout {
     std::string text;
     float room = 0;
+    std::size_t rows = 0;
     std::vector<std::string> lines;
     std::vector<float> widths;
 };
@@ -21,13 +52,20 @@ struct Text::Layout {
 const Text::Layout& Text::CurrentLayout() const {
     // A rectangle that was sized to its text must hold it, however the sums were rounded.
     constexpr float kSlack = 0.01f;
-    const float room = wrap ? Object()->Size().x / static_cast<float>(std::max(fontSize, 1)) + kSlack
-                            : std::numeric_limits<float>::infinity();
-    if (layout_ && layout_->room == room && layout_->text == text) return *layout_;
+    const Vec2 size = Object()->Size() / static_cast<float>(std::max(fontSize, 1));
+    const float room = wrap || shortens ? size.x * (shortens ? kRoomForRounding : 1) + kSlack
+                                        : std::numeric_limits<float>::infinity();
+    const std::size_t rows = shortens ? static_cast<std::size_t>(std::max(
+                                            1.0f, std::floor(size.y / GraphicsDevice::kLineHeight + kSlack)))
+                                      : std::numeric_limits<std::size_t>::max();
+    if (layout_ && layout_->room == room && layout_->rows == rows && layout_->text == text) return *layout_;
 
     GraphicsDevice& device = *Devices::Current().graphics;
-    const auto fits = [&](std::string_view line) { return !wrap || device.TextWidth(line) <= room; };
-    Layout layout{text, room, BreakLines(text, fits), {}};
+    const auto fits = [&](std::string_view line) { return device.TextWidth(line) <= room; };
+    std::vector<std::string> lines =
+        BreakLines(text, [&](std::string_view line) { return !wrap || fits(line); });
+    if (shortens && !lines.empty()) Shorten(lines, rows, fits);
+    Layout layout{text, room, rows, std::move(lines), {}};
     for (const std::string& line : layout.lines) layout.widths.push_back(device.TextWidth(line));
     layout_ = std::make_shared<Layout>(std::move(layout));
     return *layout_;

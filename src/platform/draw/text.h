@@ -21,6 +21,9 @@ public:
     TextAnchor anchor = TextAnchor::Middle;
     /// Breaks lines at the rectangle's width; "\n" always breaks.
     bool wrap = false;
+    /// Leaves out the lines that would run below the rectangle, and ends the last one kept, or one that would
+    /// run past its side, with "…".
+    bool shortens = false;
     float outlineWidth = 0;
     Color outlineColor = kBlack;
 

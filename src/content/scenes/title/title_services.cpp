@@ -49,14 +49,14 @@ Ref<RecommendedGameDisplayItem> MakeSlot(Node node, Vec2 size, int nameLines) {
     const float side = size.y - nameHeight - 36;
     const Node icon = face.Art("Icon", "icons/gift").Sized(side, side).Pinned(edge::kTop, 0, -18 - side / 2);
     const Node name =
-        face.Child("Name").Sized(size.x - 24, nameHeight).Pinned(edge::kBottom, 0, 16 + nameHeight / 2);
-    name.Add<Clip>();
+        face.Child("Name").Sized(size.x - 32, nameHeight).Pinned(edge::kBottom, 0, 16 + nameHeight / 2);
 
     const Ref<RecommendedGameDisplayItem> slot = node.Add<RecommendedGameDisplayItem>();
     slot->image = icon.Get<Image>();
     slot->image->keepAspect = true;
     slot->txt = name.Label("Text", "", kNameSize).Stretched().Get<Text>();
     slot->txt->wrap = true;
+    slot->txt->shortens = true;
     slot->txt->anchor = TextAnchor::Top;
     return slot;
 }
