@@ -55,7 +55,10 @@ Ref<DayGuard> AddLeaveCard(Node canvas, Ref<ButtonPackage> menu) {
     const Node lostTakings = lose.Child("Takings");
     lostTakings.Art("Coins", "ui/coin_pile").Scaled(0.75f).Faded(0.55f).At(0, 72);
     const Node lostDay = lose.Child("Day");
-    AddSignFace(lostDay, true).Scaled(0.7f).Faded(0.55f).At(0, 72);
+    // Crossed out, the sign keeps only its sun: the cross would hide the middle of the word, and the end that
+    // showed beside it would read as a word of its own.
+    const Node lostSign = AddSignFace(lostDay, true).Scaled(0.7f).Faded(0.55f).At(0, 72);
+    Node{lostSign->Find("Word")}.Inactive();
     for (const Node& gone : {lostTakings, lostDay}) gone.Art("Gone", "ui/cross").Scaled(0.8f).At(0, 66);
     guard->takingsShown = {earned, lostTakings};
     guard->dayShown = {today, lostDay};

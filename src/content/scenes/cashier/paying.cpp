@@ -153,7 +153,7 @@ Ref<LingQianGuiLeiGame> AddChangeSorting(Node canvas) {
 void AddTillButton(ShouYinTaiGameManager& game, const Desk& desk) {
     const Ref<ScaleController> zoom = desk.stage.Add<ScaleController>();
     zoom->zoomScale = {1.12f, 1.12f, 1};
-    zoom->zoomPos = {-72, -16, 0};
+    zoom->zoomPos = {-100, -16, 0};
     game.scaleController1 = zoom;
     const Node button = AddRoundButton(desk.till, "OpenTill", "till").At(0, -45).Scaled(1.35f);
     Beckon(button, Lure::Ripples);

@@ -88,11 +88,13 @@ void AddButtons(Node canvas, Control& hall) {
 }
 
 void AddThought(Node customer, Control& hall) {
-    const Node bubble = customer.Child("Thought").At(62, 276).Sorted(order::kControls - 1);
+    // Small and low enough to keep clear of the customer count above a customer at the electronics on a 16:9
+    // screen, also as it pops in.
+    const Node bubble = customer.Child("Thought").At(62, 252).Sorted(order::kControls - 1);
     hall.xiangFaKuangView = MakePopUp(bubble);
     hall.xiangFaKuangView->SoundDelayTime = -1;
-    bubble.Art("Tail", "ui/thought_tail").Scaled(0.6f).At(-16, -78);
-    bubble.Art("Cloud", "ui/thought_cloud").Scaled(0.76f);
+    bubble.Art("Tail", "ui/thought_tail").Scaled(0.6f).At(-16, -56);
+    bubble.Art("Cloud", "ui/thought_cloud").Scaled(0.7f);
 
     const Node pack = bubble.Child("Serving");
     hall.gouMaiBtnPack = pack;

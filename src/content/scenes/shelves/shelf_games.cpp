@@ -44,7 +44,8 @@ Ref<RequirementDisplayItem> AddWish(Node list, const Shelf& shelf) {
 }
 
 Node AddWishList(Node parent, const Shelf& shelf, Ref<ShoppingGame> game) {
-    const Node list = parent.Child("WishList").At(kSideX, 178);
+    // Far enough from the edges that it stays on the screen as it pops in and out.
+    const Node list = parent.Child("WishList").At(kSideX - 6, 166);
     // The bubble grows upwards from its tail, with its rows.
     const Node bubble = list.Panel("Bubble", "ui/thought_bubble", {300, 336}).Pivot(0.5f, 0).At(0, -168);
     list.Art("Tail", "ui/thought_tail").At(-108, -200).Mirrored();
@@ -52,7 +53,7 @@ Node AddWishList(Node parent, const Shelf& shelf, Ref<ShoppingGame> game) {
     grid->cellSize = kWishSize;
     grid->columns = 2;
     grid->spacing = Vec2{8};
-    grid->padding = Vec2{20};
+    grid->padding = Vec2{14};
     grid->fitToChildren = true;
     for (int row = 0; row < ShoppingGame::kMostKinds; ++row) {
         game->requirementDisplayItems.push_back(AddWish(bubble, shelf));

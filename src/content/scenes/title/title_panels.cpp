@@ -4,6 +4,7 @@
 #include "content/kit/grown_ups_note.h"
 #include "content/kit/labels.h"
 #include "content/kit/panels.h"
+#include "content/scenes/title/title_services.h"
 #include "foundation/language/localized_items.h"
 #include "services/store/link_notice.h"
 #include "services/store/store_buttons.h"
@@ -25,6 +26,14 @@ Node AddCaptioned(Node card, std::string name, std::string_view icon, const Phra
     const Node words = LocalLabel(button, "Caption", caption, 34).Pivot(0, 0.5f).Sized(250, 100).At(64, 2);
     words.Touchable().Get<Text>()->align = TextAlign::Left;
     return button;
+}
+
+/// A framed card with a shield on top, for what grown-ups are to read.
+Node AddGrownUpsCard(Node parent, std::string name) {
+    const Node card = parent.Panel(std::move(name), "ui/panel", {860, 580}).At(0, -6);
+    card.Art("Shield", "icons/shield").At(0, 282).Scaled(1.7f);
+    LocalLabel(card, "Heading", {"A note for grown-ups", "致家长"}, 44).At(0, 186);
+    return card;
 }
 
 }  // namespace
@@ -60,9 +69,7 @@ void AddLanguagePanel(Node canvas) {
 }
 
 Ref<PrivacyPolicyView> AddConsentGate(Node canvas) {
-    const Node card = canvas.Panel("Consent", "ui/panel", {860, 580}).At(0, -6);
-    card.Art("Shield", "icons/shield").At(0, 282).Scaled(1.7f);
-    LocalLabel(card, "Heading", {"A note for grown-ups", "致家长"}, 44).At(0, 186);
+    const Node card = AddGrownUpsCard(canvas, "Consent");
     const Phrase promise{
         "Shop Day keeps your child's progress, settings\nand photos on this computer only.\n"
         "It has no accounts and no tracking.\nPlease read the privacy policy before you agree.",
@@ -87,17 +94,24 @@ Ref<PrivacyPolicyView> AddConsentGate(Node canvas) {
 }
 
 void AddLinkNotice(Node canvas) {
+    // It has a card for each kind of link, as large as the largest panel that it comes over there, with that
+    // panel's close button or shield, so that nothing of the panel shows around it: the list of games for a
+    // link elsewhere, the consent card for a page of the game's own.
     const Modal modal = AddGrownUpsNote(canvas, "LinkNotice");
     const Ref<LinkNotice> notice = modal.root.Add<LinkNotice>();
     notice->view = modal.display;
-    notice->linkWords =
-        AddNoteWords(modal.card, {"This computer could not open the link.", "这台电脑打不开这个链接。"}, 10);
-    const Node page = notice->pageWords = modal.card.Layer("Page");
+    notice->linkWords = modal.card.Sized(kGameListSize).At(kGameListAt);
+    AddCloseButton(modal);
+    AddNoteWords(modal.card, {"This computer could not open the link.", "这台电脑打不开这个链接。"}, 10);
+
+    const Node page = notice->pageWords = AddGrownUpsCard(modal.root, "Card").Touchable();
+    const Ref<ViewItemDisplay> display = modal.display;
+    OnTap(AddWideButton(page, "Ok", "tick").At(0, -170), {display, [display] { display->Hide(true); }});
     AddNoteWords(page,
                  {"This computer could not open the page.\nIt is saved here:",
                   "这台电脑打不开这个页面，它保存在这里："},
-                 62);
-    notice->pagePlace = AddNotePlace(page, -36);
+                 92);
+    notice->pagePlace = AddNotePlace(page, -16);
 }
 
 }  // namespace shop::content

@@ -71,8 +71,8 @@ Refs<RecommendedGameDisplayItem> AddSlots(Node row, int count) {
 }
 
 Ref<RecommendedGameListCtrl> AddGameList(Node canvas) {
-    const Sheet sheet = AddSheet(canvas, "GameList", {1100, 630}, {"More games", "更多游戏"});
-    sheet.card.At(0, -10);
+    const Sheet sheet = AddSheet(canvas, "GameList", kGameListSize, {"More games", "更多游戏"});
+    sheet.card.At(kGameListAt);
     const Node content =
         MakeScrollList(sheet.card.Child("List").Sized(1040, 500).At(0, -40), Axis::Vertical)->content;
     content->Get<RowLayout>()->DestroyNow();

@@ -4,6 +4,10 @@
 
 namespace shop::content {
 
+/// The list of other games, the largest of the panels that have links.
+inline constexpr Vec2 kGameListSize{1100, 630};
+inline constexpr Vec2 kGameListAt{0, -10};
+
 // The panels go on `canvas`. Their buttons go into `buttons`, in a column down the right edge.
 
 /// The customer-service panel.

@@ -8,6 +8,7 @@
 #include "content/kit/room.h"
 #include "content/kit/rub_task.h"
 #include "game/minigames/cleaning/warehouse.h"
+#include "interaction/effects/particle_manager.h"
 
 namespace shop::content {
 namespace {
@@ -64,6 +65,15 @@ Node AddRack(Node canvas) {
     return rack;
 }
 
+/// The evening's celebration waits for the fresh goods: until their basket has come, throwing out the stale
+/// ones is only a step on the way, and its balloons would fly over the basket as it came.
+void HoldCelebrationForTheBasket(Node canvas, Ref<ReplenishmentGame2> swap) {
+    const Ref<ParticleManager> effects = canvas->Find("ParticleManager")->Get<ParticleManager>();
+    const std::vector<std::string> celebrations = std::exchange(effects->BigSuccessPathArray, {});
+    swap->lanZiView->finishDelegate.Bind(
+        {effects, [effects, celebrations] { effects->BigSuccessPathArray = celebrations; }});
+}
+
 RubTask AddFloorTask(Node canvas, std::string name, RubTaskPlan plan) {
     plan.toolAt = kToolAt;
     plan.areaSize = kMessSize;
@@ -101,6 +111,7 @@ void BuildWarehouse() {
 
     AddProgressBar(canvas);
     AddShopGameFrame(canvas);
+    HoldCelebrationForTheBasket(canvas, game->tiHuanGame);
 }
 
 }  // namespace
