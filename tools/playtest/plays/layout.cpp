@@ -63,7 +63,9 @@ void WatchWishList(Player& player) {
 /// At the till, what only a wide screen shows is wholly in view or out of it, with the view leaning towards
 /// the till or not.
 void WatchTill(Player& player) {
-    const Ref<ScaleController> zoom = player.Find("Stage")->Get<ScaleController>();
+    const Ref<SceneObject> stage = player.Find("Stage");
+    if (!stage) return;
+    const Ref<ScaleController> zoom = stage->Get<ScaleController>();
     const float scale = zoom->Object()->LocalScale().x;
     if (scale != zoom->normalScale.x && scale != zoom->zoomScale.x) return;
     for (const char* side : {"BasketFront", "BasketBack", "LeftSweets", "RightSweets", "Plant"}) {
