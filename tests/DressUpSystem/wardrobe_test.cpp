@@ -3,6 +3,7 @@
 #include "DressUpSystem/wardrobe/finish_checks.h"
 #include "content/kit/feedback.h"
 #include "content/scenes/wardrobe/wardrobe_parts.h"
+#include "interaction/paint/image_change.h"
 #include "support/game_test.h"
 #include "ui/panels/view_item_display.h"
 
@@ -89,6 +90,19 @@ TEST_F(WardrobeTest, ADisplayModelRestoresTheListedTypesPaintingsIncluded) {
         wardrobe->saveTypes = {"paint", "glasses", "hats"};
     });
     EXPECT_EQ(Saved(), "{paint|stars}&{glasses|round}&{hats|shop_cap}&");
+}
+
+TEST_F(WardrobeTest, ADisplayModelThatRestoresNothingLeavesAPaintingAsItWas) {
+    Ref<ImageChange> painting;
+    BuildWardrobe([&](Node) {
+        wardrobe->isDisplayModel = true;
+        for (const auto& entity : wardrobe->entityDataList) {
+            if (!painting) painting = entity->Object()->Get<ImageChange>();
+        }
+        painting->Object()->SetActive(true);
+    });
+    EXPECT_TRUE(painting->Object()->IsActive());
+    EXPECT_EQ(painting->completion, 0);
 }
 
 TEST_F(WardrobeTest, WithoutADefaultOutfitTheFirstButtonOfEachTypeIsWorn) {

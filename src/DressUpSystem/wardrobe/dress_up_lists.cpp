@@ -41,9 +41,9 @@ void DressUpSystemCreate2::OnStart() {
         WireButtons();
         specialTypeNames.clear();
         std::ranges::transform(dragImageChangeTypes, std::back_inserter(specialTypeNames), TypeOf);
+        // A painting that is restored now is blanked by its own start, and so has to be completed after that.
+        CallLater(kNextFrame, &DressUpSystemCreate2::ShowDisplay);
     }
-    // A painting that is restored now is blanked by its own start, and so has to be completed after that.
-    CallLater(kNextFrame, &DressUpSystemCreate2::ShowDisplay);
     if (autoLoad) LoadData();
     if (const auto table = CategoryTable(); table && autoHideClass2)
         table->changeIndexMsg = MyMessage(Object(), "HideClass2");
