@@ -1,5 +1,7 @@
 #include "desktop/sdl_renderer.h"
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -47,8 +49,8 @@ private:
 
 /// Shows parts of the window's back buffer without swapping it, so that it keeps its picture. A driver that
 /// draws in software offers this on X11, where copying a whole kept picture to the window each frame costs as
-/// much as drawing a screen. Null elsewhere.
-std::function<void(const SDL_Rect&)> PartShower(SDL_Window* window, SDL_Renderer* renderer) {
+/// much as drawing a screen. Null elsewhere. Each part is of a buffer of that height.
+std::function<void(const SDL_Rect&, int height)> PartShower(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || SDL_GetRendererInfo(renderer, &info) != 0 ||
         std::string_view(info.name) != "opengl" || SDL_RenderFlush(renderer) != 0) {
@@ -73,11 +75,30 @@ std::function<void(const SDL_Rect&)> PartShower(SDL_Window* window, SDL_Renderer
         std::string_view(extensions(display, 0)).find("GLX_MESA_copy_sub_buffer") == drawer.npos) {
         return {};
     }
-    return [window, display, drawable = getDrawable(), copy](const SDL_Rect& area) {
-        int height = 0;
-        SDL_GL_GetDrawableSize(window, nullptr, &height);
+    return [display, drawable = getDrawable(), copy](const SDL_Rect& area, int height) {
         copy(display, drawable, area.x, height - area.y - area.h, area.w, area.h);
     };
+}
+
+/// Whether the window's back buffer, as the renderer draws now, is that large.
+bool BackBufferIs(glm::ivec2 size) {
+    constexpr unsigned kRgba = 0x1908;
+    constexpr unsigned kUnsignedByte = 0x1401;
+    const auto read = reinterpret_cast<void (*)(int, int, int, int, unsigned, unsigned, void*)>(
+        SDL_GL_GetProcAddress("glReadPixels"));
+    if (!read) return false;
+    // A read leaves a pixel beyond the buffer as it was, so one that reads alike into two fills is in it. The
+    // last column and row of that size must be, the next ones not.
+    const std::array<glm::ivec2, 4> at{glm::ivec2{size.x - 1, 0}, {size.x, 0}, {0, size.y - 1}, {0, size.y}};
+    std::array<std::array<std::uint32_t, 4>, 2> reads{};
+    reads[1].fill(~std::uint32_t{0});
+    for (std::array<std::uint32_t, 4>& pixels : reads) {
+        for (std::size_t index = 0; index < at.size(); ++index) {
+            read(at[index].x, at[index].y, 1, 1, kRgba, kUnsignedByte, &pixels[index]);
+        }
+    }
+    const auto inside = [&](std::size_t index) { return reads[0][index] == reads[1][index]; };
+    return inside(0) && !inside(1) && inside(2) && !inside(3);
 }
 
 SDL_Rect ToSdl(const Rect& rect) {
@@ -114,7 +135,7 @@ SdlRenderer::SdlRenderer(glm::ivec2 size, Uint32 windowFlags) {
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     if (SDL_SetRenderDrawBlendMode(renderer_.get(), premultiplied) == 0) blend_ = premultiplied;
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend_);
-    showPart_ = PartShower(window_.get(), renderer_.get());
+    showPart_ = PartShower(renderer_.get());
 }
 
 glm::ivec2 SdlRenderer::PixelSize() const {
@@ -135,16 +156,26 @@ void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed) {
     SDL_Renderer* renderer = renderer_.get();
     const Rect whole{Vec2{0}, list.screenSize};
     if (showPart_) {
-        const glm::ivec2 was = std::exchange(screenSize_, list.screenSize);
-        if (was != list.screenSize) {
-            // The driver fits the back buffer to a resized window only as it swaps it; until then, its parts
-            // land in the wrong place, or beyond the buffer, which ends the game.
-            if (was != glm::ivec2{}) SDL_RenderPresent(renderer);
-            changed = std::span(&whole, 1);
+        // The driver fits its back buffer to the window only as it first draws after a swap, and to the size
+        // that the window has at that moment, which its events may tell later. A part shown of a buffer of
+        // another size lands out of place, or beyond the buffer, which ends the game. So a new size shows the
+        // picture kept so far with a swap, and the frame after a swap draws the whole screen, and shows it
+        // only from a buffer of its size, or swaps again.
+        const bool resized = std::exchange(screenSize_, list.screenSize) != list.screenSize;
+        if (resized && fitted_) {
+            SDL_RenderPresent(renderer);
+            fitted_ = false;
         }
+        if (!fitted_) changed = std::span(&whole, 1);
         Draw(list, changed);
         SDL_RenderFlush(renderer);
-        for (const Rect& area : changed) showPart_(ToSdl(area));
+        // The renderer places what it draws by the window's size as SDL last heard of it.
+        fitted_ = (fitted_ || BackBufferIs(list.screenSize)) && PixelSize() == list.screenSize;
+        if (!fitted_) {
+            SDL_RenderPresent(renderer);
+            return;
+        }
+        for (const Rect& area : changed) showPart_(ToSdl(area), list.screenSize.y);
         return;
     }
     if (screenSize_ != list.screenSize) {

@@ -47,7 +47,9 @@ private:
     std::uint64_t textureVersions_ = 0;
     std::vector<SDL_Vertex> vertices_;
     /// Where the window can show parts of its back buffer, which then keeps what the screen shows.
-    std::function<void(const SDL_Rect&)> showPart_;
+    std::function<void(const SDL_Rect&, int height)> showPart_;
+    /// Whether the back buffer has the size of the last picture, which it keeps until the next swap.
+    bool fitted_ = false;
     /// Elsewhere, this keeps it, so that a frame draws only what has changed.
     SdlHandle<SDL_Texture, SDL_DestroyTexture> screen_;
     glm::ivec2 screenSize_{};
