@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Starts the real game on the current display and clicks from the title through to the hall.
+# Starts the real game on the current display and clicks from the title through to the hall, where it resizes the
+# window (see window_resizes.py, which reads the screen from Xvfb's file SCREEN).
 # The same game runs beside it under `playtest drive`, which tells where the buttons are.
+# Usage: real_window.sh BUILD SCREEN
 set -euo pipefail
 build=$1
+screen=$2
 folder=$(mktemp -d)
 options=(--seed 1 --size 1280x720)
 
-"$build/shopday" "${options[@]}" --verbose --data-dir "$folder/data" 2>"$folder/log" &
+LIBGL_ALWAYS_SOFTWARE=1 "$build/shopday" "${options[@]}" --verbose --data-dir "$folder/data" 2>"$folder/log" &
 game=$!
 trap 'kill $game 2>/dev/null || true; wait $game || true; rm -rf "$folder"' EXIT
 coproc twin { "$build/playtest" drive "${options[@]}"; }
@@ -49,6 +52,8 @@ for _ in {1..20}; do
         if grep -q '^error' "$folder/log"; then fail "the game logged an error"; fi
         if grep -qx 'scene "Map"' "$folder/log"; then
             echo "real window: reached the hall"
+            python3 "$(dirname "$0")/window_resizes.py" "$window" $game "$screen" || fail "see above"
+            if grep -q '^error' "$folder/log"; then fail "the game logged an error"; fi
             exit 0
         fi
     done
