@@ -93,7 +93,7 @@ void AddThought(Node customer, Control& hall) {
     const Node bubble = customer.Child("Thought").At(62, 252).Sorted(order::kControls - 1);
     hall.xiangFaKuangView = MakePopUp(bubble);
     hall.xiangFaKuangView->SoundDelayTime = -1;
-    bubble.Art("Tail", "ui/thought_tail").Scaled(0.6f).At(-16, -56);
+    bubble.Art("Tail", "ui/thought_tail").Scaled(0.5f).At(-46, -68);
     bubble.Art("Cloud", "ui/thought_cloud").Scaled(0.7f);
 
     const Node pack = bubble.Child("Serving");
