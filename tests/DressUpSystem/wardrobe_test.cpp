@@ -117,6 +117,22 @@ TEST_F(WardrobeTest, WithoutADefaultOutfitTheFirstButtonOfEachTypeIsWorn) {
     EXPECT_EQ(Saved(), "{glasses|hearts}&{hats|Clear}&");
 }
 
+TEST_F(WardrobeTest, AnImmediateFinishLetsTheButtonThatBringsTheListsBackEndTheHideItHasBegun) {
+    Ref<ViewItemDisplay> showLists;
+    int ends = 0;
+    BuildWardrobe([&](Node root) {
+        showLists = wardrobe->class1ShowBtnView = root.Child("ShowLists").Add<ViewItemDisplay>();
+        showLists->finishDelegate.Bind(Counting(ends));
+    });
+    showLists->Show();
+    Run(1);
+    showLists->Hide();
+    Run(0.05);
+    wardrobe->FinishImmediately();
+    Run(1);
+    EXPECT_EQ(ends, 2);
+}
+
 TEST_F(WardrobeTest, FinishingSavesTheOutfitUnlessItIsImmediate) {
     int finished = 0;
     BuildWardrobe([&](Node) { wardrobe->finEvent.Bind(Counting(finished)); });

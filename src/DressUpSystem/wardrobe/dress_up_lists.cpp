@@ -176,9 +176,10 @@ void DressUpSystemCreate2::Finish() {
 void DressUpSystemCreate2::FinishImmediately() {
     MyPlaySound::Play(kFinishSound, 0);
     const auto itemsView = class2View ? ViewOf(class2View->Object()) : nullptr;
-    for (const auto& view : {Class1View, itemsView, class1ShowBtnView, ViewOf(finishBtn)}) {
+    for (const auto& view : {Class1View, itemsView, ViewOf(finishBtn)}) {
         if (view) view->HideImmediately();
     }
+    if (class1ShowBtnView && class1ShowBtnView->isShowing()) class1ShowBtnView->HideImmediately();
     Close();
 }
 
