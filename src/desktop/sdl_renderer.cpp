@@ -152,9 +152,10 @@ std::unique_ptr<Texture> SdlRenderer::MakeTexture(glm::ivec2 size) {
     return std::make_unique<SdlTexture>(renderer_.get(), size, blend_, textureVersions_);
 }
 
-void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed) {
+void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed, const Backdrop& backdrop) {
     SDL_Renderer* renderer = renderer_.get();
     const Rect whole{Vec2{0}, list.screenSize};
+    SDL_Texture* under = DrawBackdrop(list, backdrop);
     if (showPart_) {
         // The driver fits its back buffer to the window only as it first draws after a swap, and to the size
         // that the window has at that moment, which its events may tell later. A part shown of a buffer of
@@ -167,7 +168,7 @@ void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed) {
             fitted_ = false;
         }
         if (!fitted_) changed = std::span(&whole, 1);
-        Draw(list, changed);
+        Draw(list, changed, backdrop.batches, list.batches.size(), under);
         SDL_RenderFlush(renderer);
         // The renderer places what it draws by the window's size as SDL last heard of it.
         fitted_ = (fitted_ || BackBufferIs(list.screenSize)) && PixelSize() == list.screenSize;
@@ -188,10 +189,29 @@ void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed) {
         changed = std::span(&whole, 1);
     }
     if (SDL_SetRenderTarget(renderer, screen_.get()) != 0) Fail("cannot draw on the kept screen");
-    Draw(list, changed);
+    Draw(list, changed, backdrop.batches, list.batches.size(), under);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderCopy(renderer, screen_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer);
+}
+
+SDL_Texture* SdlRenderer::DrawBackdrop(const DrawList& list, const Backdrop& backdrop) {
+    if (backdrop.batches == 0) return nullptr;
+    std::span<const Rect> changed = backdrop.changed;
+    const Rect whole{Vec2{0}, list.screenSize};
+    if (backdropSize_ != list.screenSize) {
+        backdrop_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                          list.screenSize.x, list.screenSize.y));
+        if (!backdrop_) Fail("cannot keep the backdrop");
+        backdropSize_ = list.screenSize;
+        SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(backdrop_.get(), SDL_ScaleModeNearest);
+        changed = std::span(&whole, 1);
+    }
+    if (SDL_SetRenderTarget(renderer_.get(), backdrop_.get()) != 0) Fail("cannot draw the backdrop");
+    Draw(list, changed, 0, backdrop.batches);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return backdrop_.get();
 }
 
 Bitmap SdlRenderer::Screenshot() {
@@ -247,7 +267,8 @@ void SdlRenderer::AimAtCapture(glm::ivec2 size) {
     }
 }
 
-void SdlRenderer::Draw(const DrawList& list, std::span<const Rect> areas) {
+void SdlRenderer::Draw(const DrawList& list, std::span<const Rect> areas, std::size_t first, std::size_t end,
+                       SDL_Texture* under) {
     vertices_.clear();
     const bool premultiply = TakesPremultiplied();
     for (const Vertex& vertex : list.vertices) {
@@ -263,7 +284,10 @@ void SdlRenderer::Draw(const DrawList& list, std::span<const Rect> areas) {
     for (const Rect& area : areas) {
         // A clear, which costs the driver far less than filling, ignores the clip.
         const SDL_Rect part = ToSdl(area);
-        if (area == Rect{Vec2{0}, list.screenSize}) {
+        if (under) {
+            SDL_RenderSetClipRect(renderer, &part);
+            SDL_RenderCopy(renderer, under, &part, &part);
+        } else if (area == Rect{Vec2{0}, list.screenSize}) {
             SDL_RenderClear(renderer);
         } else {
             SDL_RenderSetClipRect(renderer, &part);
@@ -272,10 +296,10 @@ void SdlRenderer::Draw(const DrawList& list, std::span<const Rect> areas) {
             SDL_SetRenderDrawBlendMode(renderer, blend_);
         }
         const SDL_Vertex* next = vertices_.data();
-        for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        for (std::size_t index = 0; index < std::min(end, list.batches.size()); ++index) {
             const Batch& batch = list.batches[index];
             const Rect seen = bounds[index].Overlap(area);
-            if (!seen.IsEmpty()) {
+            if (index >= first && !seen.IsEmpty()) {
                 const SDL_Rect clip = ToSdl(seen);
                 SDL_RenderSetClipRect(renderer, &clip);
                 SDL_Texture* texture =

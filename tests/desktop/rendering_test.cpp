@@ -57,6 +57,22 @@ TEST_F(Rendering, AScreenRedrawnOnlyWhereItChangedIsAFullRedraw) {
     EXPECT_EQ(At(-50, 50), ToPixel(kRed));
 }
 
+TEST_F(Rendering, AScreenRedrawnOverAKeptBackdropIsAFullRedraw) {
+    const Ref<SceneObject> cloud = canvas.Art("Cloud", "ui/disc").At(-300, 200).Sized(150, 100).Tinted(kRed);
+    canvas.Art("Shop", "ui/panel").Sized(900, 500).Tinted(kBlue.WithAlpha(0.5f));
+    const Ref<SceneObject> shopkeeper = canvas.Art("Shopkeeper", "ui/disc").At(0, -100).Sized(120, 120);
+    Display::Refresh();
+    // The shopkeeper moves in front of what keeps still, then the cloud behind it, then both.
+    for (int frame = 1; frame <= 6; ++frame) {
+        SCOPED_TRACE(frame);
+        shopkeeper->SetLocalPosition({frame * 7, -100, 0});
+        if (frame >= 3) cloud->SetLocalPosition({-300 + frame * 11, 200, 0});
+        ASSERT_TRUE(Display::Refresh().drew);
+        shot = Devices::Current().graphics->Screenshot();
+        EXPECT_TRUE(shot.pixels == Devices::Current().graphics->Capture(Display::Shown()).pixels);
+    }
+}
+
 TEST_F(Rendering, PaintedPixelsShowTheRightWayUpWithNoDarkFringe) {
     const Picture sheet = Picture::FromBitmap({4, 4});
     canvas.Child("Sheet").Sized(400, 400).Add<Image>()->picture = sheet;

@@ -117,5 +117,64 @@ TEST(Changes, AreFewAreasThatCoverEveryChange) {
     for (const Box& box : after) EXPECT_TRUE(Covers(areas, box.area));
 }
 
+TEST(Changes, SayWhichBatchChangedWhere) {
+    // The middle one goes from under the right one to above it.
+    const Changes changes =
+        Compare(ListOf({{kLeft}, {kMiddle}, {kRight}}), ListOf({{kLeft}, {kRight}, {kMiddle, 2}}));
+    ASSERT_EQ(changes.parts.size(), 2u);
+    EXPECT_EQ(changes.parts[0].batch, 1u);
+    EXPECT_EQ(changes.parts[1].batch, 2u);
+    EXPECT_EQ(changes.parts[0].area, Around(kMiddle));
+    EXPECT_EQ(changes.parts[1].area, Around(kMiddle));
+}
+
+TEST(Backdrop, IsWhatLiesStillUnderWhatMoves) {
+    const Rect wall{Vec2{0}, kScreen};
+    const Rect shelf{{40, 20}, {160, 80}};
+    const Rect post{{40, 20}, {82, 80}};  // Under a sliver of the mover's area.
+    const Rect moved{kMiddle.min + 3.0f, kMiddle.max + 3.0f};
+    struct Case {
+        const char* what;
+        std::vector<Box> before;
+        std::vector<Box> after;
+        std::size_t kept;
+        std::size_t batches;
+    };
+    const std::vector<Case> cases{
+        {"a thing moving over two still ones",
+         {{wall}, {shelf}, {kMiddle}},
+         {{wall}, {shelf}, {moved}},
+         0,
+         2},
+        {"a thing moving under a still one", {{kMiddle}, {wall}}, {{moved}, {wall}}, 0, 0},
+        {"things moving at the back and at the front",
+         {{wall}, {kLeft}, {shelf}, {kMiddle}},
+         {{wall}, {kLeft, 2}, {shelf}, {moved}},
+         0,
+         3},
+        {"one that saves little more than the kept one",
+         {{wall}, {post}, {kMiddle}},
+         {{wall}, {post}, {moved}},
+         1,
+         1},
+        {"one kept that has lost its batches",
+         {{wall}, {shelf}, {kMiddle}},
+         {{wall}, {shelf}, {moved}},
+         5,
+         2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const DrawList after = ListOf(each.after);
+        EXPECT_EQ(ChooseBackdrop(after, Compare(ListOf(each.before), after), each.kept), each.batches);
+    }
+}
+
+TEST(Backdrop, IsTheFrontOfTheList) {
+    const DrawList list = ListOf({{kLeft}, {kMiddle}, {kRight}});
+    EXPECT_EQ(Front(list, 2), ListOf({{kLeft}, {kMiddle}}));
+    EXPECT_EQ(Front(list, 0), ListOf({}));
+}
+
 }  // namespace
 }  // namespace shop

@@ -16,6 +16,9 @@ constexpr std::size_t kMostPairsCompared = 1 << 20;
 constexpr std::size_t kMostAreas = 8;
 /// Two areas become one if that adds no more than this many pixels to be drawn.
 constexpr float kPixelsMergedFreely = 64 * 64;
+/// The backdrop stays where it is unless another would cost less than this share of it, since moving it
+/// means drawing it again where it gains or loses batches.
+constexpr double kShareSavedToMove = 0.75;
 
 float Area(const Rect& rect) {
     const Vec2 size = rect.Size();
@@ -165,7 +168,7 @@ std::vector<Rect> BatchBounds(const DrawList& list) {
 
 Changes Compare(const DrawList& before, const DrawList& after) {
     const Rect screen{Vec2{0}, after.screenSize};
-    if (before.screenSize != after.screenSize) return {{screen}, 0};
+    if (before.screenSize != after.screenSize) return {{screen}, 0, {{0, screen}}};
     const std::vector<Run> a = RunsOf(before);
     const std::vector<Run> b = RunsOf(after);
     // What the two share at either end is quickly set aside.
@@ -178,22 +181,24 @@ Changes Compare(const DrawList& before, const DrawList& after) {
     }
     const std::span<const Run> middleA = std::span(a).subspan(head, a.size() - head - tail);
     const std::span<const Run> middleB = std::span(b).subspan(head, b.size() - head - tail);
-    if (middleA.size() * middleB.size() > kMostPairsCompared) return {{screen}, 0};
+    if (middleA.size() * middleB.size() > kMostPairsCompared) return {{screen}, 0, {{0, screen}}};
 
     const auto [aUnshared, bUnshared] = Unshared(middleA, middleB);
     Changes changes;
-    const auto addWhole = [&changes](const DrawList& list, const Run& run) {
+    std::vector<Rect> areas;  // Of one batch, or of two that take each other's place.
+    const auto addWhole = [&areas](const DrawList& list, const Run& run) {
         const Rect bounds = BoundsOf(run.vertices, ViewOf(list, *run.batch));
-        if (!bounds.IsEmpty()) AddArea(changes.areas, bounds);
+        if (!bounds.IsEmpty()) AddArea(areas, bounds);
         return bounds;
     };
     // Between two runs that both have, a run that has changed in place adds only its triangles that differ.
     for (std::size_t i = 0, j = 0; i < middleA.size() || j < middleB.size();) {
+        const std::size_t batch = head + j;
         const bool aChanged = i < middleA.size() && aUnshared[i];
         const bool bChanged = j < middleB.size() && bUnshared[j];
         if (aChanged && bChanged && AreAlike(middleA[i], middleB[j])) {
             const float moved =
-                AddDifferences(changes.areas, ViewOf(after, *middleB[j].batch), middleA[i], middleB[j]);
+                AddDifferences(areas, ViewOf(after, *middleB[j].batch), middleA[i], middleB[j]);
             changes.farthestMove = std::max(changes.farthestMove, moved);
             ++i;
             ++j;
@@ -211,8 +216,63 @@ Changes Compare(const DrawList& before, const DrawList& after) {
             ++i;
             ++j;
         }
+        for (const Rect& area : areas) changes.parts.push_back({batch, area});
+        areas.clear();
     }
+    for (const Changes::Part& part : changes.parts) AddArea(changes.areas, part.area);
     return changes;
+}
+
+DrawList Front(const DrawList& list, std::size_t batches) {
+    DrawList front;
+    front.screenSize = list.screenSize;
+    front.batches.assign(list.batches.begin(), list.batches.begin() + static_cast<std::ptrdiff_t>(batches));
+    std::size_t vertices = 0;
+    for (const Batch& batch : front.batches) vertices += static_cast<std::size_t>(batch.vertexCount);
+    front.vertices.assign(list.vertices.begin(),
+                          list.vertices.begin() + static_cast<std::ptrdiff_t>(vertices));
+    return front;
+}
+
+std::size_t ChooseBackdrop(const DrawList& list, const Changes& changes, std::size_t kept) {
+    const std::vector<Rect> bounds = BatchBounds(list);
+    const std::size_t count = bounds.size();
+    const auto covered = [](const Rect& a, const Rect& b) {
+        const Rect both = a.Overlap(b);
+        return both.IsEmpty() ? 0.0f : Area(both);
+    };
+    // The pixels of the batches from each point on that lie in the screen's changed areas.
+    std::vector<double> inFront(count + 1, 0);
+    for (std::size_t k = count; k-- > 0;) {
+        inFront[k] = inFront[k + 1];
+        for (const Rect& area : changes.areas) inFront[k] += covered(bounds[k], area);
+    }
+    double screen = 0;
+    for (const Rect& area : changes.areas) screen += Area(area);
+    // With a backdrop of the first k batches, the backdrop is drawn again where its batches changed, and each
+    // changed area of the screen is copied from it, under what lies in front.
+    std::size_t best = 0;
+    double leastCost = inFront[0];
+    std::vector<double> costs(count + 1, inFront[0]);
+    double backdrop = 0;
+    std::size_t firstPartAbove = 0;
+    for (std::size_t k = 1; k <= count; ++k) {
+        // The batch k - 1 joins the backdrop: it is drawn under the parts below it, and the parts of its own
+        // are drawn with all that lies under them.
+        for (std::size_t p = 0; p < firstPartAbove; ++p)
+            backdrop += covered(bounds[k - 1], changes.parts[p].area);
+        for (; firstPartAbove < changes.parts.size() && changes.parts[firstPartAbove].batch < k;
+             ++firstPartAbove) {
+            for (std::size_t j = 0; j < k; ++j)
+                backdrop += covered(bounds[j], changes.parts[firstPartAbove].area);
+        }
+        costs[k] = backdrop + screen + inFront[k];
+        if (costs[k] < leastCost) {
+            leastCost = costs[k];
+            best = k;
+        }
+    }
+    return costs[std::min(kept, count)] * kShareSavedToMove > leastCost ? best : std::min(kept, count);
 }
 
 }  // namespace shop

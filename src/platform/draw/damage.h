@@ -17,8 +17,23 @@ struct Changes {
     /// and not in the other, in the same order among the rest.
     std::vector<Rect> areas;
     float farthestMove = 0;  ///< Pixels: how far the corner that moved most has moved.
+    /// Each of `areas` again, but apart, with the place in the new list of the batch that changed there (or
+    /// of the first after it, for one that went).
+    struct Part {
+        std::size_t batch;
+        Rect area;
+    };
+    std::vector<Part> parts;
 };
 
 Changes Compare(const DrawList& before, const DrawList& after);
+
+/// The list's first so many batches.
+DrawList Front(const DrawList& list, std::size_t batches);
+
+/// How many of the list's first batches are best kept as a picture of their own, the backdrop, from which the
+/// screen is drawn again under the rest where it changes. It weighs the pixels that `changes` would cost to
+/// draw, at each point of the list, and leaves the backdrop at `kept` batches unless another saves much.
+std::size_t ChooseBackdrop(const DrawList& list, const Changes& changes, std::size_t kept);
 
 }  // namespace shop

@@ -17,6 +17,7 @@ struct DisplayState {
     std::vector<PlacedGraphic> graphics;
     DrawList list;
     DrawList onScreen;
+    DrawList backdrop;  ///< The front of `onScreen` that the device keeps a picture of; empty for none.
     std::optional<std::string> scene;  ///< The one last drawn.
 };
 
@@ -96,7 +97,13 @@ Refreshed Refresh() {
     const Changes changes = Compare(state.onScreen, state.list);
     std::swap(state.list, state.onScreen);
     if (changes.areas.empty()) return {};
-    Devices::Current().graphics->Present(state.onScreen, changes.areas);
+    const std::size_t kept = state.backdrop.batches.size();
+    DrawList backdrop = Front(state.onScreen, ChooseBackdrop(state.onScreen, changes, kept));
+    // One that is not kept up to date is drawn whole when it is next used.
+    const Changes backdropChanges = backdrop.batches.empty() ? Changes{} : Compare(state.backdrop, backdrop);
+    state.backdrop = backdrop.batches.empty() ? DrawList{} : std::move(backdrop);
+    Devices::Current().graphics->Present(state.onScreen, changes.areas,
+                                         {state.backdrop.batches.size(), backdropChanges.areas});
     return {true, changes.farthestMove};
 }
 
@@ -106,6 +113,7 @@ const DrawList& Shown() {
 
 void Invalidate() {
     RunState<DisplayState>().onScreen = {};
+    RunState<DisplayState>().backdrop = {};
 }
 
 Bitmap Capture() {

@@ -16,6 +16,13 @@ namespace shop {
 
 struct DrawList;
 
+/// The back part of a list that is presented, which changes less than the rest: a device may keep a picture
+/// of it, to draw again only what lies in front where the screen changes.
+struct Backdrop {
+    std::size_t batches = 0;        ///< The list's first so many; none for no backdrop.
+    std::span<const Rect> changed;  ///< Where it can differ from the backdrop presented before.
+};
+
 /// Pixels that the device holds ready to draw. It must not outlive its device.
 class Texture {
 public:
@@ -62,7 +69,7 @@ public:
     virtual void ReleaseMemory() {}
     /// Puts the list on the screen, where only the `changed` areas (whole pixels from the top left) can look
     /// different from the list presented before.
-    virtual void Present(const DrawList& list, std::span<const Rect> changed) = 0;
+    virtual void Present(const DrawList& list, std::span<const Rect> changed, const Backdrop& backdrop) = 0;
     /// What the screen shows.
     virtual Bitmap Screenshot() = 0;
     /// Draws the list into memory, and leaves the screen as it is.
