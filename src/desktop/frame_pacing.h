@@ -9,7 +9,7 @@ namespace shop::desktop {
 /// software far less. Whatever the child touches, and whatever answers it, keeps the display's rate.
 class FramePacing {
 public:
-    static constexpr float kSlowPixelsPerSecond = 60;
+    static constexpr float kSlowPixelsPerSecond = 100;
     static constexpr double kSlowPeriod = 1.0 / 20;
     static constexpr double kSecondsAnsweringTouch = 1;
 

@@ -16,8 +16,10 @@ TEST(FramePacing, SlowsForSlowMotionAloneAndNotWhileTheChildTouches) {
     // At the slower rate, the same speed moves things farther each frame.
     EXPECT_EQ(pacing.Period(kDisplay, FramePacing::kSlowPeriod, {true, 2.5f}, false),
               FramePacing::kSlowPeriod);
-    EXPECT_EQ(pacing.Period(kDisplay, FramePacing::kSlowPeriod, {true, 4}, false), kDisplay);
+    EXPECT_EQ(pacing.Period(kDisplay, FramePacing::kSlowPeriod, {true, 6}, false), kDisplay);
     EXPECT_EQ(pacing.Period(kDisplay, kDisplay, {true, 4}, false), kDisplay);
+    // The turning rays and the twinkles of the title.
+    EXPECT_EQ(pacing.Period(kDisplay, kDisplay, {true, 1.5f}, false), FramePacing::kSlowPeriod);
     EXPECT_EQ(pacing.Period(kDisplay, kDisplay, {false, 0}, false), kDisplay);
     EXPECT_EQ(pacing.Period(kDisplay, kDisplay, drifting, false), FramePacing::kSlowPeriod);
     EXPECT_EQ(pacing.Period(kDisplay, kDisplay, drifting, true), kDisplay);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/draw/graphics_device.h"
+
 namespace shop {
 namespace {
 
@@ -99,6 +101,24 @@ TEST(Changes, OfABatchThatChangedInPlaceAreOnlyItsTrianglesThatDifferAndHowFarTh
     const Changes changes = Compare(before, after);
     EXPECT_EQ(changes.areas, (std::vector<Rect>{{{149, 59}, {173, 83}}}));
     EXPECT_FLOAT_EQ(changes.farthestMove, std::sqrt(8.0f));
+}
+
+TEST(Changes, MoveAsFarAsEachParticleMovedThoughOneWasLostAndAnotherMade) {
+    struct Picture : Texture {
+        void Update(const Bitmap&, glm::ivec2) override {}
+        std::uint64_t Version() const override { return 1; }
+    } const sparkle;
+    const auto sparkles = [&sparkle](std::vector<float> lefts) {
+        DrawList list;
+        list.screenSize = kScreen;
+        list.batches.push_back({&sparkle, 1, std::nullopt, static_cast<int>(lefts.size() * 6)});
+        for (const float left : lefts) AddQuad(list, {{left, 40}, {left + 10, 50}});
+        return list;
+    };
+    const DrawList before = sparkles({10, 60, 110});
+    EXPECT_FLOAT_EQ(Compare(before, sparkles({61, 111})).farthestMove, 1);
+    EXPECT_FLOAT_EQ(Compare(before, sparkles({61, 111, 170})).farthestMove, 1);
+    EXPECT_FLOAT_EQ(Compare(before, sparkles({14, 61, 111})).farthestMove, 4);
 }
 
 TEST(Changes, AreFewAreasThatCoverEveryChange) {

@@ -12,6 +12,8 @@ namespace {
 
 /// Beyond so many batches that differ, finding those in common would take longer than drawing everything.
 constexpr std::size_t kMostPairsCompared = 1 << 20;
+/// Beyond so many pairs of triangles, finding how far each has moved would take longer than drawing.
+constexpr std::size_t kMostTrianglesMatched = 1 << 14;
 /// Each area costs a pass over the list.
 constexpr std::size_t kMostAreas = 8;
 /// Two areas become one if that adds no more than this many pixels to be drawn.
@@ -109,10 +111,8 @@ bool AreAlike(const Run& a, const Run& b) {
 
 void AddArea(std::vector<Rect>& areas, Rect area);
 
-/// Adds where each triangle that differs between two alike runs was and is, and says how far the farthest
-/// corner moved.
-float AddDifferences(std::vector<Rect>& areas, const Rect& view, const Run& a, const Run& b) {
-    float farthest = 0;
+/// Adds where each triangle that differs between two alike runs was and is.
+void AddDifferences(std::vector<Rect>& areas, const Rect& view, const Run& a, const Run& b) {
     for (std::size_t first = 0; first < a.vertices.size(); first += 3) {
         const std::span<const Vertex> was = a.vertices.subspan(first, 3);
         const std::span<const Vertex> is = b.vertices.subspan(first, 3);
@@ -120,9 +120,48 @@ float AddDifferences(std::vector<Rect>& areas, const Rect& view, const Run& a, c
         for (const Rect& bounds : {BoundsOf(was, view), BoundsOf(is, view)}) {
             if (!bounds.IsEmpty()) AddArea(areas, bounds);
         }
-        for (std::size_t corner = 0; corner < 3; ++corner) {
-            farthest = std::max(farthest, glm::distance(was[corner].position, is[corner].position));
+    }
+}
+
+/// How far the corners of a triangle lie from those of another, the farthest of the three.
+float Distance(std::span<const Vertex> a, std::span<const Vertex> b) {
+    float farthest = 0;
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+        farthest = std::max(farthest, glm::distance(a[corner].position, b[corner].position));
+    }
+    return farthest;
+}
+
+bool ShowTheSame(std::span<const Vertex> a, std::span<const Vertex> b) {
+    return std::ranges::equal(a, b,
+                              [](const Vertex& one, const Vertex& other) { return one.uv == other.uv; });
+}
+
+/// Pixels: how far the triangles of a run have moved. Each is matched with the nearest that showed the same
+/// part of the texture, wherever it stood in the run, since an emitter's particles close up as one dies. One
+/// with no such triangle within its own size has come into being rather than moved, and one that the run
+/// has lost has gone: neither is motion. Runs too long to match each with each move as far as their bounds.
+float FarthestMove(const Run& a, const Run& b, const Rect& was, const Rect& is) {
+    if (a.vertices.size() / 3 * (b.vertices.size() / 3) > kMostTrianglesMatched) {
+        return std::max(glm::distance(was.min, is.min), glm::distance(was.max, is.max));
+    }
+    float farthest = 0;
+    for (std::size_t first = 0; first < b.vertices.size(); first += 3) {
+        const std::span<const Vertex> triangle = b.vertices.subspan(first, 3);
+        Rect box{triangle[0].position, triangle[0].position};
+        for (const Vertex& corner : triangle) box = Union(box, {corner.position, corner.position});
+        float nearest = std::max(box.Size().x, box.Size().y);
+        bool matched = false;
+        for (std::size_t other = 0; other < a.vertices.size() && nearest > 0; other += 3) {
+            const std::span<const Vertex> before = a.vertices.subspan(other, 3);
+            if (!ShowTheSame(triangle, before)) continue;
+            const float distance = Distance(triangle, before);
+            if (distance <= nearest) {
+                nearest = distance;
+                matched = true;
+            }
         }
+        if (matched) farthest = std::max(farthest, nearest);
     }
     return farthest;
 }
@@ -197,17 +236,17 @@ Changes Compare(const DrawList& before, const DrawList& after) {
         const bool aChanged = i < middleA.size() && aUnshared[i];
         const bool bChanged = j < middleB.size() && bUnshared[j];
         if (aChanged && bChanged && AreAlike(middleA[i], middleB[j])) {
-            const float moved =
-                AddDifferences(areas, ViewOf(after, *middleB[j].batch), middleA[i], middleB[j]);
-            changes.farthestMove = std::max(changes.farthestMove, moved);
-            ++i;
-            ++j;
+            AddDifferences(areas, ViewOf(after, *middleB[j].batch), middleA[i], middleB[j]);
+            const Rect was = BoundsOf(middleA[i].vertices, ViewOf(before, *middleA[i].batch));
+            const Rect is = BoundsOf(middleB[j].vertices, ViewOf(after, *middleB[j].batch));
+            changes.farthestMove =
+                std::max(changes.farthestMove, FarthestMove(middleA[i++], middleB[j++], was, is));
         } else if (aChanged && bChanged && HaveOneTexture(middleA[i], middleB[j])) {
             // A run of the same texture that has gained or lost triangles, as a burst of particles does.
-            const Rect was = addWhole(before, middleA[i++]);
-            const Rect is = addWhole(after, middleB[j++]);
-            changes.farthestMove = std::max(
-                {changes.farthestMove, glm::distance(was.min, is.min), glm::distance(was.max, is.max)});
+            const Rect was = addWhole(before, middleA[i]);
+            const Rect is = addWhole(after, middleB[j]);
+            changes.farthestMove =
+                std::max(changes.farthestMove, FarthestMove(middleA[i++], middleB[j++], was, is));
         } else if (aChanged) {
             addWhole(before, middleA[i++]);
         } else if (bChanged) {
