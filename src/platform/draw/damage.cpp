@@ -138,30 +138,38 @@ bool ShowTheSame(std::span<const Vertex> a, std::span<const Vertex> b) {
 }
 
 /// Pixels: how far the triangles of a run have moved. Each is matched with the nearest that showed the same
-/// part of the texture, wherever it stood in the run, since an emitter's particles close up as one dies. One
-/// with no such triangle within its own size has come into being rather than moved, and one that the run
-/// has lost has gone: neither is motion. Runs too long to match each with each move as far as their bounds.
+/// part of the texture, wherever it stood in the run, since an emitter's particles close up as one dies; and
+/// only where that one has none nearer, since a new particle can be born beside an old one. A triangle with
+/// no such match within its own size has come into being rather than moved, and one that the run has lost
+/// has gone: neither is motion. Runs too long to match each with each move as far as their bounds.
 float FarthestMove(const Run& a, const Run& b, const Rect& was, const Rect& is) {
     if (a.vertices.size() / 3 * (b.vertices.size() / 3) > kMostTrianglesMatched) {
         return std::max(glm::distance(was.min, is.min), glm::distance(was.max, is.max));
     }
-    float farthest = 0;
-    for (std::size_t first = 0; first < b.vertices.size(); first += 3) {
-        const std::span<const Vertex> triangle = b.vertices.subspan(first, 3);
-        Rect box{triangle[0].position, triangle[0].position};
-        for (const Vertex& corner : triangle) box = Union(box, {corner.position, corner.position});
-        float nearest = std::max(box.Size().x, box.Size().y);
-        bool matched = false;
-        for (std::size_t other = 0; other < a.vertices.size() && nearest > 0; other += 3) {
-            const std::span<const Vertex> before = a.vertices.subspan(other, 3);
-            if (!ShowTheSame(triangle, before)) continue;
-            const float distance = Distance(triangle, before);
-            if (distance <= nearest) {
-                nearest = distance;
-                matched = true;
-            }
+    const auto triangle = [](const Run& run, std::size_t index) {
+        return run.vertices.subspan(index * 3, 3);
+    };
+    const std::size_t before = a.vertices.size() / 3;
+    const std::size_t after = b.vertices.size() / 3;
+    constexpr float kNone = std::numeric_limits<float>::max();
+    std::vector<float> nearestAfter(before, kNone);  // For each triangle before, its nearest match after.
+    std::vector<std::pair<std::size_t, float>> nearestBefore(after, {before, kNone});
+    for (std::size_t j = 0; j < after; ++j) {
+        for (std::size_t i = 0; i < before; ++i) {
+            if (!ShowTheSame(triangle(a, i), triangle(b, j))) continue;
+            const float distance = Distance(triangle(a, i), triangle(b, j));
+            nearestAfter[i] = std::min(nearestAfter[i], distance);
+            if (distance < nearestBefore[j].second) nearestBefore[j] = {i, distance};
         }
-        if (matched) farthest = std::max(farthest, nearest);
+    }
+    float farthest = 0;
+    for (std::size_t j = 0; j < after; ++j) {
+        const auto [i, distance] = nearestBefore[j];
+        Rect box{triangle(b, j)[0].position, triangle(b, j)[0].position};
+        for (const Vertex& corner : triangle(b, j)) box = Union(box, {corner.position, corner.position});
+        const float size = std::max(box.Size().x, box.Size().y);
+        if (i < before && distance <= nearestAfter[i] && distance <= size)
+            farthest = std::max(farthest, distance);
     }
     return farthest;
 }
