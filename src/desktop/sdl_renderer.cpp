@@ -152,10 +152,12 @@ std::unique_ptr<Texture> SdlRenderer::MakeTexture(glm::ivec2 size) {
     return std::make_unique<SdlTexture>(renderer_.get(), size, blend_, textureVersions_);
 }
 
-void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed, const Backdrop& backdrop) {
+void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed,
+                          std::span<const Backdrop> backdrops) {
     SDL_Renderer* renderer = renderer_.get();
     const Rect whole{Vec2{0}, list.screenSize};
-    SDL_Texture* under = DrawBackdrop(list, backdrop);
+    SDL_Texture* under = DrawBackdrops(list, backdrops);
+    const std::size_t first = backdrops.empty() ? 0 : backdrops.back().batches;
     if (showPart_) {
         // The driver fits its back buffer to the window only as it first draws after a swap, and to the size
         // that the window has at that moment, which its events may tell later. A part shown of a buffer of
@@ -168,7 +170,7 @@ void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed, c
             fitted_ = false;
         }
         if (!fitted_) changed = std::span(&whole, 1);
-        Draw(list, changed, backdrop.batches, list.batches.size(), under);
+        Draw(list, changed, first, list.batches.size(), under);
         SDL_RenderFlush(renderer);
         // The renderer places what it draws by the window's size as SDL last heard of it.
         fitted_ = (fitted_ || BackBufferIs(list.screenSize)) && PixelSize() == list.screenSize;
@@ -189,29 +191,41 @@ void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed, c
         changed = std::span(&whole, 1);
     }
     if (SDL_SetRenderTarget(renderer, screen_.get()) != 0) Fail("cannot draw on the kept screen");
-    Draw(list, changed, backdrop.batches, list.batches.size(), under);
+    Draw(list, changed, first, list.batches.size(), under);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderCopy(renderer, screen_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer);
 }
 
-SDL_Texture* SdlRenderer::DrawBackdrop(const DrawList& list, const Backdrop& backdrop) {
-    if (backdrop.batches == 0) return nullptr;
-    std::span<const Rect> changed = backdrop.changed;
+SDL_Texture* SdlRenderer::DrawBackdrops(const DrawList& list, std::span<const Backdrop> backdrops) {
+    if (backdrops_.size() < backdrops.size()) backdrops_.resize(backdrops.size());
     const Rect whole{Vec2{0}, list.screenSize};
-    if (backdropSize_ != list.screenSize) {
-        backdrop_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                          list.screenSize.x, list.screenSize.y));
-        if (!backdrop_) Fail("cannot keep the backdrop");
-        backdropSize_ = list.screenSize;
-        SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(backdrop_.get(), SDL_ScaleModeNearest);
-        changed = std::span(&whole, 1);
+    SDL_Texture* under = nullptr;
+    std::size_t first = 0;
+    for (std::size_t level = 0; level < backdrops.size(); ++level) {
+        Kept& kept = backdrops_[level];
+        std::span<const Rect> changed = backdrops[level].changed;
+        if (kept.size != list.screenSize) {
+            kept.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_TARGET, list.screenSize.x,
+                                                 list.screenSize.y));
+            if (!kept.texture) Fail("cannot keep the backdrop");
+            kept.size = list.screenSize;
+            SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(kept.texture.get(), SDL_ScaleModeNearest);
+            changed = std::span(&whole, 1);
+        }
+        // Aiming at a target costs the software driver a pass of its own.
+        if (!changed.empty()) {
+            if (SDL_SetRenderTarget(renderer_.get(), kept.texture.get()) != 0)
+                Fail("cannot draw the backdrop");
+            Draw(list, changed, first, backdrops[level].batches, under);
+        }
+        under = kept.texture.get();
+        first = backdrops[level].batches;
     }
-    if (SDL_SetRenderTarget(renderer_.get(), backdrop_.get()) != 0) Fail("cannot draw the backdrop");
-    Draw(list, changed, 0, backdrop.batches);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
-    return backdrop_.get();
+    return under;
 }
 
 Bitmap SdlRenderer::Screenshot() {

@@ -23,7 +23,7 @@ public:
 
     bool TakesPremultiplied() const;
     std::unique_ptr<Texture> MakeTexture(glm::ivec2 size);
-    void Present(const DrawList& list, std::span<const Rect> changed, const Backdrop& backdrop);
+    void Present(const DrawList& list, std::span<const Rect> changed, std::span<const Backdrop> backdrops);
     Bitmap Screenshot();
     Bitmap Capture(const DrawList& list);
     void PrepareCapture(glm::ivec2 size);
@@ -38,8 +38,8 @@ private:
     /// to `end`, over the same areas of `under`, or over black without it.
     void Draw(const DrawList& list, std::span<const Rect> areas, std::size_t first = 0,
               std::size_t end = std::numeric_limits<std::size_t>::max(), SDL_Texture* under = nullptr);
-    /// Brings the kept picture of the backdrop up to date. Null without a backdrop.
-    SDL_Texture* DrawBackdrop(const DrawList& list, const Backdrop& backdrop);
+    /// Brings the kept pictures of the backdrops up to date. Returns the last, null without one.
+    SDL_Texture* DrawBackdrops(const DrawList& list, std::span<const Backdrop> backdrops);
     /// Makes the capture's target the renderer's, at this size.
     void AimAtCapture(glm::ivec2 size);
     /// Reads the renderer's target.
@@ -58,8 +58,11 @@ private:
     /// Elsewhere, this keeps it, so that a frame draws only what has changed.
     SdlHandle<SDL_Texture, SDL_DestroyTexture> screen_;
     glm::ivec2 screenSize_{};
-    SdlHandle<SDL_Texture, SDL_DestroyTexture> backdrop_;
-    glm::ivec2 backdropSize_{};
+    struct Kept {
+        SdlHandle<SDL_Texture, SDL_DestroyTexture> texture;
+        glm::ivec2 size{};
+    };
+    std::vector<Kept> backdrops_;
     SdlHandle<SDL_Texture, SDL_DestroyTexture> captureTarget_;
     glm::ivec2 captureSize_{};
 };

@@ -57,16 +57,27 @@ TEST_F(Rendering, AScreenRedrawnOnlyWhereItChangedIsAFullRedraw) {
     EXPECT_EQ(At(-50, 50), ToPixel(kRed));
 }
 
-TEST_F(Rendering, AScreenRedrawnOverAKeptBackdropIsAFullRedraw) {
+TEST_F(Rendering, AScreenRedrawnOverKeptBackdropsIsAFullRedraw) {
     const Ref<SceneObject> cloud = canvas.Art("Cloud", "ui/disc").At(-300, 200).Sized(150, 100).Tinted(kRed);
-    canvas.Art("Shop", "ui/panel").Sized(900, 500).Tinted(kBlue.WithAlpha(0.5f));
+    // Each still layer is a batch of its own, between others of other textures.
+    const auto addStill = [this](const char* plain, const char* drawn) {
+        canvas.Layer(plain).Tinted(kBlue.WithAlpha(0.2f));
+        canvas.Art(drawn, "ui/panel").Sized(900, 500).Tinted(kRed.WithAlpha(0.2f));
+    };
+    addStill("Hills", "Houses");
+    addStill("Fence", "Trees");
+    const Ref<SceneObject> flag = canvas.Art("Flag", "ui/disc").At(300, 200).Sized(100, 100).Tinted(kRed);
+    addStill("Shop", "Counter");
+    addStill("Shelves", "Baskets");
     const Ref<SceneObject> shopkeeper = canvas.Art("Shopkeeper", "ui/disc").At(0, -100).Sized(120, 120);
     Display::Refresh();
-    // The shopkeeper moves in front of what keeps still, then the cloud behind it, then both.
-    for (int frame = 1; frame <= 6; ++frame) {
+    // The shopkeeper moves in front of what keeps still, then the flag over the houses, then the cloud at the
+    // back too.
+    for (int frame = 1; frame <= 9; ++frame) {
         SCOPED_TRACE(frame);
         shopkeeper->SetLocalPosition({frame * 7, -100, 0});
-        if (frame >= 3) cloud->SetLocalPosition({-300 + frame * 11, 200, 0});
+        if (frame >= 3) flag->SetLocalPosition({300, 200 + frame * 5, 0});
+        if (frame >= 6) cloud->SetLocalPosition({-300 + frame * 11, 200, 0});
         ASSERT_TRUE(Display::Refresh().drew);
         shot = Devices::Current().graphics->Screenshot();
         EXPECT_TRUE(shot.pixels == Devices::Current().graphics->Capture(Display::Shown()).pixels);

@@ -157,36 +157,38 @@ TEST(Backdrop, IsWhatLiesStillUnderWhatMoves) {
         const char* what;
         std::vector<Box> before;
         std::vector<Box> after;
-        std::size_t kept;
-        std::size_t batches;
+        std::vector<std::size_t> kept;
+        std::vector<std::size_t> tops;
     };
+    const Rect flag{{10, 5}, {40, 15}};
+    const Rect waved{flag.min + 2.0f, flag.max + 2.0f};
     const std::vector<Case> cases{
         {"a thing moving over two still ones",
          {{wall}, {shelf}, {kMiddle}},
          {{wall}, {shelf}, {moved}},
-         0,
-         2},
-        {"a thing moving under a still one", {{kMiddle}, {wall}}, {{moved}, {wall}}, 0, 0},
-        {"things moving at the back and at the front",
-         {{wall}, {kLeft}, {shelf}, {kMiddle}},
-         {{wall}, {kLeft, 2}, {shelf}, {moved}},
-         0,
-         3},
+         {},
+         {2}},
+        {"a thing moving under a still one", {{kMiddle}, {wall}}, {{moved}, {wall}}, {}, {}},
+        {"things moving over many still ones and in front of a few more",
+         {{wall}, {wall}, {wall}, {flag}, {shelf}, {kMiddle}},
+         {{wall}, {wall}, {wall}, {waved}, {shelf}, {moved}},
+         {},
+         {3, 5}},
         {"one that saves little more than the kept one",
          {{wall}, {post}, {kMiddle}},
          {{wall}, {post}, {moved}},
-         1,
-         1},
+         {1},
+         {1}},
         {"one kept that has lost its batches",
          {{wall}, {shelf}, {kMiddle}},
          {{wall}, {shelf}, {moved}},
-         5,
-         2},
+         {5, 7},
+         {2}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         const DrawList after = ListOf(each.after);
-        EXPECT_EQ(ChooseBackdrop(after, Compare(ListOf(each.before), after), each.kept), each.batches);
+        EXPECT_EQ(ChooseBackdrops(after, Compare(ListOf(each.before), after), each.kept), each.tops);
     }
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 /// Beyond so many batches that differ, finding those in common would take longer than drawing everything.
 constexpr std::size_t kMostPairsCompared = 1 << 20;
+/// Each backdrop costs the memory of a screen.
+constexpr std::size_t kMostBackdrops = 2;
 /// Beyond so many pairs of triangles, finding how far each has moved would take longer than drawing.
 constexpr std::size_t kMostTrianglesMatched = 1 << 14;
 /// Each area costs a pass over the list.
@@ -281,45 +283,64 @@ DrawList Front(const DrawList& list, std::size_t batches) {
     return front;
 }
 
-std::size_t ChooseBackdrop(const DrawList& list, const Changes& changes, std::size_t kept) {
-    const std::vector<Rect> bounds = BatchBounds(list);
-    const std::size_t count = bounds.size();
-    const auto covered = [](const Rect& a, const Rect& b) {
-        const Rect both = a.Overlap(b);
-        return both.IsEmpty() ? 0.0f : Area(both);
-    };
-    // The pixels of the batches from each point on that lie in the screen's changed areas.
-    std::vector<double> inFront(count + 1, 0);
-    for (std::size_t k = count; k-- > 0;) {
-        inFront[k] = inFront[k + 1];
-        for (const Rect& area : changes.areas) inFront[k] += covered(bounds[k], area);
+namespace {
+
+/// The pixels that each batch covers in the areas.
+double Covered(const Rect& bounds, std::span<const Rect> areas) {
+    double pixels = 0;
+    for (const Rect& area : areas) {
+        const Rect both = bounds.Overlap(area);
+        if (!both.IsEmpty()) pixels += Area(both);
     }
-    double screen = 0;
-    for (const Rect& area : changes.areas) screen += Area(area);
-    // With a backdrop of the first k batches, the backdrop is drawn again where its batches changed, and each
-    // changed area of the screen is copied from it, under what lies in front.
-    std::size_t best = 0;
-    double leastCost = inFront[0];
+    return pixels;
+}
+
+/// How many of the first `count` batches are best kept as a backdrop, to draw them again in `areas`, where
+/// they change: the backdrop is drawn again where its own batches changed, and each area is copied from it,
+/// under the batches in front. Zero for none.
+std::size_t BestBackdrop(std::span<const Rect> bounds, std::span<const Changes::Part> parts,
+                         std::span<const Rect> areas, std::size_t count, std::size_t kept) {
+    std::vector<double> inFront(count + 1, 0);
+    for (std::size_t k = count; k-- > 0;) inFront[k] = inFront[k + 1] + Covered(bounds[k], areas);
+    double copied = 0;
+    for (const Rect& area : areas) copied += Area(area);
     std::vector<double> costs(count + 1, inFront[0]);
     double backdrop = 0;
-    std::size_t firstPartAbove = 0;
+    std::size_t inside = 0;  // The parts that it draws again.
     for (std::size_t k = 1; k <= count; ++k) {
-        // The batch k - 1 joins the backdrop: it is drawn under the parts below it, and the parts of its own
-        // are drawn with all that lies under them.
-        for (std::size_t p = 0; p < firstPartAbove; ++p)
-            backdrop += covered(bounds[k - 1], changes.parts[p].area);
-        for (; firstPartAbove < changes.parts.size() && changes.parts[firstPartAbove].batch < k;
-             ++firstPartAbove) {
-            for (std::size_t j = 0; j < k; ++j)
-                backdrop += covered(bounds[j], changes.parts[firstPartAbove].area);
+        // The batch k - 1 joins it: it is drawn over the parts below it, and its own parts are drawn with
+        // what lies under them.
+        for (std::size_t p = 0; p < inside; ++p) backdrop += Covered(bounds[k - 1], {&parts[p].area, 1});
+        for (; inside < parts.size() && parts[inside].batch < k; ++inside) {
+            for (std::size_t j = 0; j < k; ++j) backdrop += Covered(bounds[j], {&parts[inside].area, 1});
         }
-        costs[k] = backdrop + screen + inFront[k];
-        if (costs[k] < leastCost) {
-            leastCost = costs[k];
-            best = k;
+        costs[k] = backdrop + copied + inFront[k];
+    }
+    const auto best = static_cast<std::size_t>(std::ranges::min_element(costs) - costs.begin());
+    // One that would hold all of them only adds a copy.
+    const std::size_t stay = kept < count ? kept : 0;
+    return costs[stay] * kShareSavedToMove > costs[best] ? best : stay;
+}
+
+}  // namespace
+
+std::vector<std::size_t> ChooseBackdrops(const DrawList& list, const Changes& changes,
+                                         std::span<const std::size_t> kept) {
+    const std::vector<Rect> bounds = BatchBounds(list);
+    // From the front: a backdrop under the rest, then one under that backdrop, where it changes.
+    std::vector<std::size_t> tops;
+    std::vector<Rect> areas = changes.areas;
+    for (std::size_t top = bounds.size(); tops.size() < kMostBackdrops;) {
+        const std::size_t level = kept.size() - std::min(kept.size(), tops.size() + 1);
+        top = BestBackdrop(bounds, changes.parts, areas, top, tops.size() < kept.size() ? kept[level] : 0);
+        if (top == 0) break;
+        tops.insert(tops.begin(), top);
+        areas.clear();
+        for (const Changes::Part& part : changes.parts) {
+            if (part.batch < top) areas.push_back(part.area);
         }
     }
-    return costs[std::min(kept, count)] * kShareSavedToMove > leastCost ? best : std::min(kept, count);
+    return tops;
 }
 
 }  // namespace shop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/draw/draw_list.h"
@@ -31,9 +32,11 @@ Changes Compare(const DrawList& before, const DrawList& after);
 /// The list's first so many batches.
 DrawList Front(const DrawList& list, std::size_t batches);
 
-/// How many of the list's first batches are best kept as a picture of their own, the backdrop, from which the
-/// screen is drawn again under the rest where it changes. It weighs the pixels that `changes` would cost to
-/// draw, at each point of the list, and leaves the backdrop at `kept` batches unless another saves much.
-std::size_t ChooseBackdrop(const DrawList& list, const Changes& changes, std::size_t kept);
+/// Where the list is best cut into backdrops, each kept as a picture of its own: for each, from the back, how
+/// many of the list's first batches it shows. Each is drawn again from the one below it, and the screen from
+/// the last, where they change, with only what lies in front. It weighs the pixels that `changes` would cost
+/// to draw with each cut, and leaves each where it was `kept` unless another saves much.
+std::vector<std::size_t> ChooseBackdrops(const DrawList& list, const Changes& changes,
+                                         std::span<const std::size_t> kept);
 
 }  // namespace shop

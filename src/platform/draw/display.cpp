@@ -17,7 +17,7 @@ struct DisplayState {
     std::vector<PlacedGraphic> graphics;
     DrawList list;
     DrawList onScreen;
-    DrawList backdrop;  ///< The front of `onScreen` that the device keeps a picture of; empty for none.
+    std::vector<DrawList> backdrops;   ///< Fronts of `onScreen` that the device keeps pictures of.
     std::optional<std::string> scene;  ///< The one last drawn.
 };
 
@@ -97,13 +97,22 @@ Refreshed Refresh() {
     const Changes changes = Compare(state.onScreen, state.list);
     std::swap(state.list, state.onScreen);
     if (changes.areas.empty()) return {};
-    const std::size_t kept = state.backdrop.batches.size();
-    DrawList backdrop = Front(state.onScreen, ChooseBackdrop(state.onScreen, changes, kept));
+    std::vector<std::size_t> kept;
+    for (const DrawList& backdrop : state.backdrops) kept.push_back(backdrop.batches.size());
+    const std::vector<std::size_t> tops = ChooseBackdrops(state.onScreen, changes, kept);
     // One that is not kept up to date is drawn whole when it is next used.
-    const Changes backdropChanges = backdrop.batches.empty() ? Changes{} : Compare(state.backdrop, backdrop);
-    state.backdrop = backdrop.batches.empty() ? DrawList{} : std::move(backdrop);
-    Devices::Current().graphics->Present(state.onScreen, changes.areas,
-                                         {state.backdrop.batches.size(), backdropChanges.areas});
+    state.backdrops.resize(tops.size());
+    std::vector<Changes> backdropChanges;
+    std::vector<Backdrop> backdrops;
+    for (std::size_t level = 0; level < tops.size(); ++level) {
+        DrawList backdrop = Front(state.onScreen, tops[level]);
+        backdropChanges.push_back(Compare(state.backdrops[level], backdrop));
+        state.backdrops[level] = std::move(backdrop);
+    }
+    for (std::size_t level = 0; level < tops.size(); ++level) {
+        backdrops.push_back({tops[level], backdropChanges[level].areas});
+    }
+    Devices::Current().graphics->Present(state.onScreen, changes.areas, backdrops);
     return {true, changes.farthestMove};
 }
 
@@ -113,7 +122,7 @@ const DrawList& Shown() {
 
 void Invalidate() {
     RunState<DisplayState>().onScreen = {};
-    RunState<DisplayState>().backdrop = {};
+    RunState<DisplayState>().backdrops.clear();
 }
 
 Bitmap Capture() {

@@ -68,8 +68,10 @@ public:
     /// Gives the memory of freed textures back to the system. It takes too long for a frame in play.
     virtual void ReleaseMemory() {}
     /// Puts the list on the screen, where only the `changed` areas (whole pixels from the top left) can look
-    /// different from the list presented before.
-    virtual void Present(const DrawList& list, std::span<const Rect> changed, const Backdrop& backdrop) = 0;
+    /// different from the list presented before. Each backdrop, from the back, holds more of the list than
+    /// the one before.
+    virtual void Present(const DrawList& list, std::span<const Rect> changed,
+                         std::span<const Backdrop> backdrops) = 0;
     /// What the screen shows.
     virtual Bitmap Screenshot() = 0;
     /// Draws the list into memory, and leaves the screen as it is.
