@@ -23,7 +23,7 @@ Node CounterGoodsTemplate(Ref<SceneObject> target) {
     item->UIIcon = record->uiParent;
     item->DragImage = record->dragParent;
     item->ForgiveDropsOn(target);
-    goods.Add<DragItemGuide2>();
+    goods.Add<DragItemLineGuide>();
     return goods;
 }
 

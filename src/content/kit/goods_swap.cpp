@@ -41,11 +41,9 @@ Node RowTemplate(float pieceSize) {
     return card;
 }
 
-void HelpWithFreshPieces(Ref<ReplenishmentGame2> game) {
-    for (const Ref<SceneObject>& piece : game->newDragItems) {
-        piece->GetOrAdd<DragItemGuide2>();
+void ForgiveFreshDrops(Ref<ReplenishmentGame2> game) {
+    for (const Ref<SceneObject>& piece : game->newDragItems)
         piece->Get<DragItem>()->Trigger()->distance = kDropRadius;
-    }
 }
 
 void AddBasket(Node parent, Ref<ReplenishmentGame2> game) {
@@ -56,7 +54,7 @@ void AddBasket(Node parent, Ref<ReplenishmentGame2> game) {
     grid->columns = 2;
     grid->spacing = Vec2{6};
     game->lanZiView = MakePopUp(basket);
-    game->lanZiView->finishDelegate.Bind({game, [game] { HelpWithFreshPieces(game); }});
+    game->lanZiView->finishDelegate.Bind({game, [game] { ForgiveFreshDrops(game); }});
 }
 
 }  // namespace
@@ -73,6 +71,8 @@ Ref<ViewItemDisplay> DressTrashCan(Ref<GoodsBin> trashCan) {
 Node AddSwapPlace(Node parent, const std::string& goods, float size) {
     const Node place = parent.Child(goods).Sized(size, size);
     const Ref<ReplenishmentGoodsItem> looks = place.Add<ReplenishmentGoodsItem>();
+    // The swap's stale and fresh pieces are copies of the place, and each is to be dragged.
+    place.Add<DragItemLineGuide>();
     looks->imageOld = AddStaleLook(place, goods, size).Inactive();
     looks->imageNew = place.Art("Fresh", "goods/" + goods).Sized(size, size);
     return place;

@@ -20,7 +20,7 @@ void AddSwatter(Node root, Ref<SwattingGame> game, Vec2 home) {
     // The head goes under the finger.
     const Node swatter = Node(game->dragItem->Object()).Pivot(0.5f, 0.78f);
     MakePopUp(swatter);
-    swatter.Add<DragItemGuide2>();
+    swatter.Add<DragItemLineGuide>();
 }
 
 Node AddSwatTarget(Node body) {

@@ -1,5 +1,6 @@
 #include "interaction/drag/drag_guides.h"
 
+#include "foundation/helpers/transform_tools.h"
 #include "foundation/limit_exec.h"
 #include "foundation/my_pennock.h"
 #include "interaction/hints/guide.h"
@@ -54,6 +55,31 @@ void DragItemGuide2::Hint() {
 void DragItemGuide2::ShowHand() {
     if (!isActive || Input::PointerHeld() || (dragItem && dragItem->targetTrans().empty())) return;
     if (const Ref<Guide> guide = Guide::instance()) guide->CreateAt(Object());
+}
+
+void DragItemLineGuide::OnFrame() {
+    if (const Ref<DragItemGuide2> tapping = Object()->Get<DragItemGuide2>(); tapping && tapping->IsEnabled())
+        tapping->SetEnabled(false);
+    if (IsWaiting() && LimitExec::Instance()->IsUsable("Guide", intervalTime, this))
+        MyPennock::Run(waitTime, {this, &DragItemLineGuide::Slide});
+}
+
+bool DragItemLineGuide::IsWaiting() const {
+    const Ref<DragItem> item = Object()->Get<DragItem>();
+    return item && item->isActive && !item->isPickUp && !item->isInAction && !Input::PointerHeld();
+}
+
+void DragItemLineGuide::Slide() {
+    if (!IsWaiting()) return;
+    const Ref<ItemActionTrigger> trigger = Object()->Get<DragItem>()->Trigger();
+    if (!trigger) return;
+    Refs<SceneObject> targets = trigger->targetTrans;
+    std::erase_if(targets, [](Ref<SceneObject> target) { return !target || !target->IsActive(); });
+    if (targets.empty()) return;
+    const Ref<SceneObject> goal = trigger->guidePos
+                                      ? trigger->guidePos
+                                      : MethodExtensionForTransform::GetClosestChild(Object(), targets);
+    if (const Ref<Guide> guide = Guide::instance()) guide->CreateAt(Object(), goal);
 }
 
 }  // namespace shop

@@ -29,6 +29,15 @@ protected:
         const Ref<SceneObject> hand = Guide::instance()->hand;
         return hand->IsActive() && Near(hand->Position(), object->Position(), 0.1f);
     }
+    /// Whether the hand slides from the item towards its gap on the shelf, the next time it shows.
+    bool SlidesToItsGap(int item) {
+        const Ref<Guide> guide = Guide::instance();
+        for (int frame = 0; frame < 300 && !guide->hand->IsActive(); ++frame) Frame();
+        const Ref<DragItem> piece = game->dragItems[item];
+        return guide->isLineGuide && !guide->circle->IsActive() &&
+               Near(guide->ClickPosition->Position(), piece->Trigger()->guidePos->Position(), 0.1f) &&
+               glm::distance(guide->hand->Position(), piece->Object()->Position()) < 1;
+    }
 
     Ref<ReplenishmentGame> game;
     int finishes = 0;
@@ -127,12 +136,11 @@ TEST_F(RestockingTest, TheHandLeadsToAFifthKindOnTheSecondPage) {
     day->LvShuiGuo = 1;
     Visit("香蕉_0,菠萝_0,葡萄_0,苹果_0,榴莲_0,");
     ASSERT_EQ(game->table->items.size(), 2);
-    EXPECT_TRUE(HandIsOn(game->dragItems[3]->Object()));
+    EXPECT_TRUE(SlidesToItsGap(3));
     for (int item = 0; item < 4; ++item) Drop(item, game->dragItems[item]->Object()->name + "_0");
     EXPECT_TRUE(HandIsOn(game->table->rightBtn->Object()));
     finger.Tap(game->table->rightBtn->Object());
-    Run(1);
-    EXPECT_TRUE(HandIsOn(game->dragItems[4]->Object()));
+    EXPECT_TRUE(SlidesToItsGap(4));
     Drop(4, "榴莲_0");
     EXPECT_EQ(finishes, 1);
 }

@@ -388,6 +388,26 @@ TEST_F(DragItemTest, TheHandShowsTheItemAndThenItsNearestTarget) {
     EXPECT_FALSE(hand->IsActive());
 }
 
+TEST_F(DragItemTest, TheLineHintSlidesTheHandToTheNearestTargetInPlaceOfATap) {
+    BuildWith(3, [&] { piece.Add<DragItemLineGuide>(); });
+    // As a game gives a tapping hint of its own, after the scene's.
+    piece->Add<DragItemGuide3>();
+    const Ref<Guide> guide = Guide::instance();
+    Run(1.4);
+    EXPECT_TRUE(guide->isLineGuide && guide->hand->IsActive());
+    EXPECT_FALSE(guide->isPointGuide || guide->circle->IsActive());
+    EXPECT_GT(guide->hand->Position().x, piece->Position().x);
+    EXPECT_TRUE(Near(guide->ClickPosition->Position(), targets[1]->Position()));
+
+    // While the child carries it, the hand waits at the target.
+    finger.Down(piece);
+    Run(5);
+    EXPECT_TRUE(Near(guide->hand->Position(), targets[1]->Position()));
+    finger.Up();
+    Run(1.4);
+    EXPECT_TRUE(guide->hand->IsActive() && guide->hand->Position().x < targets[1]->Position().x);
+}
+
 TEST_F(DragItemTest, AHintWithoutAnItemSaysSoAndStaysStill) {
     Build([&] { canvas.Child("Lonely").Add<DragItemGuide>(); });
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Dragitem is null"});

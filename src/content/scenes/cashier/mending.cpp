@@ -53,7 +53,7 @@ Ref<DianXianGame> AddWireGame(Node pack) {
         // The line begins at the plug's parent, which is where the loose end stops.
         const Node plug = board.Child("LooseEnd").At(-229, fromY).Art(name, picture("plug")).At(52, 0);
         game->dragItems.push_back(MakeDraggable(plug, {post}));
-        plug.Add<DragItemGuide2>();
+        plug.Add<DragItemLineGuide>();
         game->jieXianZhuArray.push_back(post);
         game->colors.push_back(color);
         game->beforeDianXianArray.push_back(cables.Art("Loose", picture("cable_stub")).At(-299, fromY));

@@ -114,7 +114,7 @@ void AddBag(ShouYinTaiGameManager& game, const Desk& desk) {
     paws.Add<DropAreas>()->areas = {game.guKe->Find("Looks")};
     game.gouWuDai = DropOnceInto(MakeDraggable(bag), paws);
     game.gouWuDai->fadeTime = 0.15f;
-    bag.Add<DragItemGuide2>();
+    bag.Add<DragItemLineGuide>();
 }
 
 /// Adds the drawer's slot for a value, and returns the template of its note.
@@ -129,7 +129,7 @@ Node AddSlotAndNote(Node drawer, int value, float x) {
 
     const Node note = Node::Template(name).Showing(picture);
     MakeDraggable(note)->ForgiveDropsOn(slot);
-    note.Add<DragItemGuide2>();
+    note.Add<DragItemLineGuide>();
     return note;
 }
 

@@ -54,7 +54,7 @@ Ref<ArrowOrbitBtn> AddShownSlide(Node parent, std::string name, Vec2 from, Vec2 
 LoosePlug AddLoosePlug(const Shelf& shelf) {
     const Node wall = AddCleaningLayer(shelf, shelf.floor, "Power");
     const Ref<DragItem> item = Draggable(shelf.cleaning, "Plug", "cleaning/plug", kPlugHome);
-    item->Object()->Add<DragItemGuide2>();
+    item->Object()->Add<DragItemLineGuide>();
     LoosePlug plug{
         .drop = DropOnceInto(item, shelf.socket),
         .pluggedIn =

@@ -85,7 +85,7 @@ void AddBasketChore(Node canvas, Control& hall) {
         const Node basket = chore.Child("Stray").At(stray.at).Child("Basket").Sized(130, 110);
         basket.Art("Picture", "hall/basket").Turned(stray.tilt);
         game->dragItems.push_back(DropOnceInto(MakeDraggable(basket), stack));
-        basket.Add<DragItemGuide2>();
+        basket.Add<DragItemLineGuide>();
     }
 
     const Ref<ShowWhenUnTouch> hint = stack.Add<ShowWhenUnTouch>();

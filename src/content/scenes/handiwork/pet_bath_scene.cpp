@@ -81,7 +81,7 @@ Ref<DragItemTrigger1Time> AddBeetle(Node fur, Node jar, const Beetle& beetle) {
     const Node caught = jar.Art("Caught", "pet_bath/beetle").At(beetle.inJar).Scaled(0.7f).Faded(0);
     caught.Turned(beetle.inJar.x * 6);
     drop->triggerEvent.Bind({caught, [caught] { ParticleManager::SmallSuccess(caught, true, true); }});
-    body.Add<DragItemGuide2>();
+    body.Add<DragItemLineGuide>();
     return drop;
 }
 

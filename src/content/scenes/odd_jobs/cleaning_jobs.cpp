@@ -25,7 +25,7 @@ Ref<DragItem> AddTool(Node canvas, std::string_view picture, Vec2 home, float sc
                       const Refs<SceneObject>& targets) {
     const Node tool = canvas.Child("Rest").At(home).Art("Tool", picture);
     const Ref<DragItem> item = MakeDraggable(tool.Sized(tool->Size() * scale), targets);
-    tool.Add<DragItemGuide2>();
+    tool.Add<DragItemLineGuide>();
     return item;
 }
 

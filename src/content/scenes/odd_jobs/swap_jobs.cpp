@@ -83,7 +83,7 @@ Stall AddStall(Node canvas, std::string_view bay, const RoomStyle& style,
 void MakeEasy(Ref<DragItem> item, float dropRadius) {
     item->dragStartSound = "click_btn";
     item->Trigger()->distance = dropRadius;
-    item->Object()->GetOrAdd<DragItemGuide2>();
+    item->Object()->GetOrAdd<DragItemLineGuide>();
 }
 
 /// Starts `game` too.

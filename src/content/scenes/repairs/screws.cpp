@@ -76,7 +76,7 @@ ScrewPack AddScrewPack(Node parent, std::string name, Vec2 size, Vec2 screwdrive
     tool.Art("Picture", "props/screwdriver").Scaled(1.15f).Turned(14);
     const Ref<DragItem> screwdriver = MakeDraggable(tool, {pack});
     MakePopUp(tool);
-    tool.Add<DragItemGuide2>();
+    tool.Add<DragItemLineGuide>();
     control->targetDefPos = rest;
     return {control, screwdriver};
 }

@@ -55,7 +55,7 @@ Ref<DragItem> AddWrench(Node canvas, const std::string& name, const Refs<SceneOb
     const Node tool = rest.Art(name, "props/wrench").Pivot(0.5f, 0.87f);
     const Ref<DragItem> wrench = MakeDraggable(tool, bolts);
     tool.Get<Image>()->touchMargin = {50, 40};
-    tool.Add<DragItemGuide2>();
+    tool.Add<DragItemLineGuide>();
     MakePopUp(rest)->HideAtStart = false;
     return wrench;
 }

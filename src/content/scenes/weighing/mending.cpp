@@ -56,7 +56,7 @@ void AddDisplays(Node casing, PingMuXiuLiGame& game) {
 
     const Ref<DragItem> spare = Draggable(casing, "Spare", "weighing/display", kToolAt);
     const Node picture = spare->Object();
-    picture.Sized(picture->Size() * kSpareScale).Add<DragItemGuide2>();
+    picture.Sized(picture->Size() * kSpareScale).Add<DragItemLineGuide>();
     game.pingMuNew = MakePopUp(picture);
     DropOnceInto(spare, game.pingMuPos);
 }

@@ -76,7 +76,7 @@ void AddPrinter(Node body, Ref<SceneObject> goodsOnPan, ChengZhongGameManager& g
     const Node label = Node::Template("Label").Showing("weighing/label");
     DropOnceInto(MakeDraggable(label), goodsOnPan)->fadeTime = 0.1f;
     label.Get<Image>()->touchMargin = Vec2{20};
-    label.Add<DragItemGuide2>();
+    label.Add<DragItemLineGuide>();
     game.tiaoXingMaDragPrefab = label;
 }
 

@@ -186,7 +186,9 @@ void RestockHint::OnFrame() {
     for (int index = 0; index < std::ssize(game->dragItems); ++index) {
         const Ref<DragItem> item = game->dragItems[index];
         const int page = index / ReplenishmentGame::kTagsToAPage;
-        item->Object()->Get<DragItemGuide3>()->SetEnabled(page == table->currentIndex);
+        // Each goes to a gap on the shelf, so the hand slides there rather than tap it.
+        item->Object()->Get<DragItemGuide3>()->SetEnabled(false);
+        item->Object()->GetOrAdd<DragItemLineGuide>()->SetEnabled(page == table->currentIndex);
         if (item->targetTrans().empty()) continue;
         isWorkInView |= page == table->currentIndex;
         wayOn = page < table->currentIndex ? table->leftBtn : table->rightBtn;

@@ -66,8 +66,8 @@ private:
     bool finished_ = false;
 };
 
-/// Keeps the hand on what is in view: a restock item of the open page, else the arrow to another page, else
-/// the next button. It sits beside the `ReplenishmentGame`.
+/// Keeps the hand on what is in view: a restock item of the open page, sliding to its gap, else the arrow to
+/// another page, else the next button. It sits beside the `ReplenishmentGame`.
 class RestockHint : public Extends<RestockHint> {
     void OnFrame() override;
     void PointAt(Ref<Button> button);
