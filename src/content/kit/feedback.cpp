@@ -97,6 +97,7 @@ void AddHints(Node canvas) {
     guide->startRotate = {0, 0, 8};
     guide->endRotate = {0, 0, 28};
     guide->clickTime = 0.16f;
+    overlay.Add<GuideHandFacing>();
     overlay->SetActive(true);
 }
 

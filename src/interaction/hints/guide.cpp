@@ -170,6 +170,28 @@ float Guide::tweenTimeScale() const {
     return Time::Scale() > 0 ? 1 / Time::Scale() : 1;
 }
 
+void GuideHandFacing::OnLateFrame() {
+    const Ref<Guide> guide = Object()->Get<Guide>();
+    const Ref<SceneObject> hand = guide->hand;
+    const bool shown = hand->IsActive();
+    const Vec3 spot = guide->ClickPosition->Position();
+    // A point hint is at its spot, and a line hint only ever comes nearer the spot at its end: a hand that is
+    // further from the spot than before, or at another, has begun a hint. A new screen has other edges.
+    const float gap = glm::distance(hand->Position(), spot);
+    const glm::ivec2 screen = Screen::Size();
+    if (shown && (!wasShown_ || spot != spot_ || gap > gap_ || screen != screen_)) {
+        const Vec3 corner = Screen::ToWorld({screen.x, 0});
+        const Vec2 room = reach * Screen::kWorldPerCanvasUnit;
+        const bool cutRight = std::max(hand->Position().x, spot.x) + room.x > corner.x;
+        const bool cutBelow = std::min(hand->Position().y, spot.y) - room.y < corner.y;
+        hand->SetLocalScale({cutRight ? -1.0f : 1.0f, cutBelow ? -1.0f : 1.0f, 1.0f});
+    }
+    wasShown_ = shown;
+    spot_ = spot;
+    gap_ = gap;
+    screen_ = screen;
+}
+
 void GuideInfo::Play() const {
     switch (guideType) {
         case GuideType::Null: break;

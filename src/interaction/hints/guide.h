@@ -73,6 +73,22 @@ private:
     void FadeArrowOut();
 };
 
+/// Beside the overlay: turns its hand about where it would be cut off by the screen's right or bottom edge,
+/// so that it points from the left or from above. It is decided as each hint begins, and kept while the hand
+/// slides, unless the screen changes.
+class GuideHandFacing : public Extends<GuideHandFacing> {
+public:
+    Vec2 reach{125, 135};  ///< How far the hand takes room beyond its fingertip, rightwards and downwards.
+
+private:
+    void OnLateFrame() override;
+
+    bool wasShown_ = false;
+    Vec3 spot_{0};
+    float gap_ = 0;  ///< Between the hand and the spot.
+    glm::ivec2 screen_{0};
+};
+
 enum class GuideType { Null, Shake, Click, Arrow, Drag };
 
 /// The hint that a scene chooses for a step.

@@ -74,6 +74,28 @@ TEST_F(GuideTest, ARepeatingHintWaitsForTheFingerAndEndsWithItsKeyOrItsObject) {
     EXPECT_FALSE(HandShows());
 }
 
+TEST_F(GuideTest, TheHandTurnsAboutAtTheRightAndBottomEdgesForAWholeHint) {
+    const auto facing = [&] {
+        Frame();
+        return Vec2{guide->hand->LocalScale()};
+    };
+    const Vec3 middle{0, 0, 0};
+    const Vec3 right = Screen::ToWorld({Screen::Size().x - 40, Screen::Size().y / 2});
+    const Vec3 bottom = Screen::ToWorld({Screen::Size().x / 2, 40});
+    guide->CreateAt(right);
+    EXPECT_EQ(facing(), Vec2(-1, 1));
+    guide->CreateAt(bottom);
+    EXPECT_EQ(facing(), Vec2(1, -1));
+    guide->CreateAt(middle);
+    EXPECT_EQ(facing(), Vec2(1, 1));
+
+    guide->CreateAt2Pos(right, middle);
+    EXPECT_EQ(facing(), Vec2(-1, 1));
+    Run(0.4);
+    EXPECT_TRUE(guide->hand->IsActive());
+    EXPECT_EQ(facing(), Vec2(-1, 1));
+}
+
 TEST_F(GuideTest, AnArrowShownAgainGetsItsFullTimeEvenWhileFadingOut) {
     for (const double gap : {2.0, 2.8}) {
         guide->CreateArrowAt(item);
