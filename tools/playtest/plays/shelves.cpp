@@ -42,6 +42,8 @@ void Shop(Player& player) {
         if (!object->Get<DragItem>()->isActive || !game->ItemCheck(object->name)) continue;
         if (!player.CanTouch(object)) continue;
         player.Shot("wishes");
+        // Long enough for the hand to show which row the piece goes to.
+        if (player.Once("a look at the wishes")) return player.Wait(2.3);
         if (!PutInBasket(player, *game, object)) player.TryDrag(object, game->RowOf(object->name)->Object());
         player.Wait(0.6);
         player.Shot("bought");

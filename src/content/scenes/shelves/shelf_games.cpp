@@ -33,13 +33,14 @@ Node AddPictureSlot(Node parent, const Shelf& shelf, float size) {
 Ref<RequirementDisplayItem> AddWish(Node list, const Shelf& shelf) {
     const Node wish = list.Panel("Wish", "ui/slot", kWishSize);
     const Ref<RequirementDisplayItem> row = wish.Add<RequirementDisplayItem>();
-    row->imageSlot = AddPictureSlot(wish, shelf, 96).At(0, 17);
-    const Node count = wish.Label("Count", "", 38).At(0, -46);
+    row->imageSlot = AddPictureSlot(wish, shelf, 96).At(0, -15);
+    // Above the goods, because the hint's hand covers what is below and to the right of them.
+    const Node count = wish.Label("Count", "", 38).At(0, 48);
     // So that "x2" going to "x1" as a piece fades into the bubble reads as one of two given.
     count.Add<SpringOnChange>();
     row->numTxt = count.Get<Text>();
-    wish.Add<ShoppingBasketCtrl>()->slot = wish.Child("Bought").At(0, 17);
-    row->mark = wish.Art("Tick", "ui/tick").At(14, -34);
+    wish.Add<ShoppingBasketCtrl>()->slot = wish.Child("Bought").At(0, -15);
+    row->mark = wish.Art("Tick", "ui/tick").At(14, 40);
     return row;
 }
 
