@@ -116,12 +116,30 @@ void LeaveByTheMenu(Player& player) {
     player.TryTap(exit);
 }
 
+/// The lesson's hand slides from the swatter to a ghost over bare wall, so that it seems to point at nothing
+/// else. Its picture is taken with the hand half way.
+void WatchTheLesson(Player& player) {
+    constexpr int kShotFrame = 18;
+    constexpr int kSlideFrames = 45;
+    const Rect horse = Sight::ScreenRect(*player.Find("Horse"));
+    int frames = 0;
+    player.WaitFor(
+        [&] {
+            const Ref<SceneObject> hand = player.Find("Guide/Hand/Finger");
+            if (hand && player.Sees(hand) && !Sight::ScreenRect(*hand).Overlap(horse).IsEmpty() &&
+                player.Once("a hand on the horse"))
+                Log::Error("the lesson's hand passes over the rocking horse");
+            if (++frames == kShotFrame) player.Shot("lesson");
+            return frames == kSlideFrames;
+        },
+        Player::kPatience);
+}
+
 void SwatGhosts(Player& player) {
     const std::string& label = player.CurrentCase().label;
     if (!label.empty() && player.Once("the lesson")) {
         player.WaitUntil("the lesson", [] { return Time::Scale() < 1; });
-        player.Wait(0.3);
-        player.Shot("lesson");
+        WatchTheLesson(player);
         if (label == "leaves") return LeaveByTheMenu(player);
         // A swatter that is let go must be back in reach, however slowly time runs.
         const Ref<SceneObject> swatter = GhostGame::Instance()->dragItem->Object();

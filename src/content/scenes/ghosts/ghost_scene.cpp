@@ -30,9 +30,9 @@ Node AddAttic(Node canvas) {
     room.Art("Cobweb", "props/cobweb").Pinned(edge::kTopRight, -100, -100).Scaled(1.35f).Mirrored();
     room.Art("Box", "props/box_closed").At(-500, -150);
     room.Art("TopBox", "props/box_closed").At(-510, -30).Scaled(0.7f);
-    room.Art("Sack", "warehouse/sack").At(-350, -190);
+    room.Art("Sack", "warehouse/sack").At(260, -190);
     room.Art("Broom", "props/broom").At(-690, -80).Turned(-8);
-    room.Art("Horse", "props/rocking_horse").At(260, -125).Tinted(kMoonlit);
+    room.Art("Horse", "props/rocking_horse").At(-305, -125).Tinted(kMoonlit);
     room.Art("FarBox", "props/box_closed").At(750, -150);
     return room.Art("Pet", "ghosts/pet").At(-40, -200).Scaled(1.2f);
 }
