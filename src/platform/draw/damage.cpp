@@ -331,8 +331,8 @@ std::vector<std::size_t> ChooseBackdrops(const DrawList& list, const Changes& ch
     std::vector<std::size_t> tops;
     std::vector<Rect> areas = changes.areas;
     for (std::size_t top = bounds.size(); tops.size() < kMostBackdrops;) {
-        const std::size_t level = kept.size() - std::min(kept.size(), tops.size() + 1);
-        top = BestBackdrop(bounds, changes.parts, areas, top, tops.size() < kept.size() ? kept[level] : 0);
+        const std::size_t keptHere = tops.size() < kept.size() ? kept[kept.size() - 1 - tops.size()] : 0;
+        top = BestBackdrop(bounds, changes.parts, areas, top, keptHere);
         if (top == 0) break;
         tops.insert(tops.begin(), top);
         areas.clear();

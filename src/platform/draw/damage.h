@@ -17,7 +17,8 @@ struct Changes {
     /// look the same, the whole screen when their sizes differ. They hold every triangle that is in one list
     /// and not in the other, in the same order among the rest.
     std::vector<Rect> areas;
-    float farthestMove = 0;  ///< Pixels: how far the corner that moved most has moved.
+    /// Pixels: how far the corner that moved most has moved. A triangle that came or went is no motion.
+    float farthestMove = 0;
     /// Each of `areas` again, but apart, with the place in the new list of the batch that changed there (or
     /// of the first after it, for one that went).
     struct Part {

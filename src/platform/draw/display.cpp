@@ -103,14 +103,13 @@ Refreshed Refresh() {
     // One that is not kept up to date is drawn whole when it is next used.
     state.backdrops.resize(tops.size());
     std::vector<Changes> backdropChanges;
+    backdropChanges.reserve(tops.size());
     std::vector<Backdrop> backdrops;
     for (std::size_t level = 0; level < tops.size(); ++level) {
         DrawList backdrop = Front(state.onScreen, tops[level]);
-        backdropChanges.push_back(Compare(state.backdrops[level], backdrop));
+        backdrops.push_back(
+            {tops[level], backdropChanges.emplace_back(Compare(state.backdrops[level], backdrop)).areas});
         state.backdrops[level] = std::move(backdrop);
-    }
-    for (std::size_t level = 0; level < tops.size(); ++level) {
-        backdrops.push_back({tops[level], backdropChanges[level].areas});
     }
     Devices::Current().graphics->Present(state.onScreen, changes.areas, backdrops);
     return {true, changes.farthestMove};
