@@ -158,34 +158,13 @@ void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed,
     const Rect whole{Vec2{0}, list.screenSize};
     SDL_Texture* under = DrawBackdrops(list, backdrops);
     const std::size_t first = backdrops.empty() ? 0 : backdrops.back().batches;
-    if (showPart_) {
-        // The driver fits its back buffer to the window only as it first draws after a swap, and to the size
-        // that the window has at that moment, which its events may tell later. A part shown of a buffer of
-        // another size lands out of place, or beyond the buffer, which ends the game. So a new size shows the
-        // picture kept so far with a swap, and the frame after a swap draws the whole screen, and shows it
-        // only from a buffer of its size, or swaps again.
-        const bool resized = std::exchange(screenSize_, list.screenSize) != list.screenSize;
-        if (resized && fitted_) {
-            SDL_RenderPresent(renderer);
-            fitted_ = false;
-        }
-        if (!fitted_) changed = std::span(&whole, 1);
-        Draw(list, changed, first, list.batches.size(), under);
-        SDL_RenderFlush(renderer);
-        // The renderer places what it draws by the window's size as SDL last heard of it.
-        fitted_ = (fitted_ || BackBufferIs(list.screenSize)) && PixelSize() == list.screenSize;
-        if (!fitted_) {
-            SDL_RenderPresent(renderer);
-            return;
-        }
-        for (const Rect& area : changed) showPart_(ToSdl(area), list.screenSize.y);
-        return;
-    }
-    if (screenSize_ != list.screenSize) {
+    // The screen is drawn in a texture, as the backdrops are, so that every picture of it rasterises alike,
+    // whether it is drawn whole or in parts, over a backdrop or not.
+    const bool resized = std::exchange(screenSize_, list.screenSize) != list.screenSize;
+    if (resized) {
         screen_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                         list.screenSize.x, list.screenSize.y));
         if (!screen_) Fail("cannot keep the screen");
-        screenSize_ = list.screenSize;
         SDL_SetTextureBlendMode(screen_.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(screen_.get(), SDL_ScaleModeNearest);
         changed = std::span(&whole, 1);
@@ -193,8 +172,33 @@ void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed,
     if (SDL_SetRenderTarget(renderer, screen_.get()) != 0) Fail("cannot draw on the kept screen");
     Draw(list, changed, first, list.batches.size(), under);
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderCopy(renderer, screen_.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    if (!showPart_) {
+        SDL_RenderCopy(renderer, screen_.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    // The driver fits its back buffer to the window only as it first draws after a swap, and to the size that
+    // the window has at that moment, which its events may tell later. A part shown of a buffer of another
+    // size lands out of place, or beyond the buffer, which ends the game. So a new size shows the picture
+    // kept so far with a swap, and the frame after a swap copies the whole screen, and shows it only from a
+    // buffer of its size, or swaps again.
+    if (resized && fitted_) {
+        SDL_RenderPresent(renderer);
+        fitted_ = false;
+    }
+    if (!fitted_) changed = std::span(&whole, 1);
+    for (const Rect& area : changed) {
+        const SDL_Rect part = ToSdl(area);
+        SDL_RenderCopy(renderer, screen_.get(), &part, &part);
+    }
+    SDL_RenderFlush(renderer);
+    // The renderer places what it draws by the window's size as SDL last heard of it.
+    fitted_ = (fitted_ || BackBufferIs(list.screenSize)) && PixelSize() == list.screenSize;
+    if (!fitted_) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    for (const Rect& area : changed) showPart_(ToSdl(area), list.screenSize.y);
 }
 
 SDL_Texture* SdlRenderer::DrawBackdrops(const DrawList& list, std::span<const Backdrop> backdrops) {
@@ -229,7 +233,7 @@ SDL_Texture* SdlRenderer::DrawBackdrops(const DrawList& list, std::span<const Ba
 }
 
 Bitmap SdlRenderer::Screenshot() {
-    if (SDL_SetRenderTarget(renderer_.get(), showPart_ ? nullptr : screen_.get()) != 0) {
+    if (SDL_SetRenderTarget(renderer_.get(), screen_.get()) != 0) {
         Fail("cannot read the screen");
     }
     return Read(screenSize_);

@@ -51,12 +51,13 @@ private:
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     std::uint64_t textureVersions_ = 0;
     std::vector<SDL_Vertex> vertices_;
-    /// Where the window can show parts of its back buffer, which then keeps what the screen shows.
+    /// The picture of the screen, kept so that a frame draws only what has changed.
+    SdlHandle<SDL_Texture, SDL_DestroyTexture> screen_;
+    /// Where the window can show parts of its back buffer, which then keeps what the screen shows, so that a
+    /// frame copies only what has changed into it.
     std::function<void(const SDL_Rect&, int height)> showPart_;
     /// Whether the back buffer has the size of the last picture, which it keeps until the next swap.
     bool fitted_ = false;
-    /// Elsewhere, this keeps it, so that a frame draws only what has changed.
-    SdlHandle<SDL_Texture, SDL_DestroyTexture> screen_;
     glm::ivec2 screenSize_{};
     struct Kept {
         SdlHandle<SDL_Texture, SDL_DestroyTexture> texture;
