@@ -26,6 +26,8 @@ void DayGuard::GoHome() {
 }
 
 void DayGuard::LeaveGame() {
+    // The back key opens no card over another that is open, this one or another.
+    if (CardShade::AnyOpen()) return;
     if (!IsDayAtStake()) return BackBtnAction::ShowExit();
     Ask(outOfGame);
 }
@@ -36,9 +38,7 @@ void DayGuard::ShowExit() {
     BackBtnAction::ShowExit();
 }
 
-/// The question comes alone: a way out tried while a card is open, this one or another, leaves that be.
 void DayGuard::Ask(Ref<SceneObject> wayOut) {
-    if (CardShade::AnyOpen()) return;
     const int coins = SupermarketGameManager::Instance()->EarnGoldCoins;
     takings->text = std::to_string(coins);
     for (const Ref<SceneObject>& shown : takingsShown) shown->SetActive(coins > 0);

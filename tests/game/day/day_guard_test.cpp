@@ -130,6 +130,17 @@ TEST_F(GoingHome, TheBackKeyAsksOnlyOnceNoOtherCardIsOpen) {
     EXPECT_TRUE(Question()->isShowing());
 }
 
+TEST_F(GoingHome, TheHomeButtonAsksThoughACardOfTheGameIsOpen) {
+    day->EarnGoldAdd(30);
+    Prefs::SetInt("MapLoadTime", 3);  // The fourth visit asks for a rating.
+    SceneLoader::Open("Map");
+    Run(1);
+    ASSERT_TRUE(CardShade::AnyOpen());
+    Scene::Find<DayGuard>()->GoHome();  // As the menu's home button does over the evening's card.
+    Run(0.6);
+    EXPECT_TRUE(Question()->isShowing());
+}
+
 TEST_F(GoingHome, LeavingTheGameFromTheQuestionSwapsItForTheExitCardEvenAsItArrives) {
     Devices::Current().adPlugin = std::make_shared<content::CardAdPlugin>(false);
     day->EarnGoldAdd(30);
