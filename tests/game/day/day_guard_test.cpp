@@ -35,6 +35,14 @@ protected:
         Tap("Menu/HomeBtn");
     }
 
+    /// The hall on a day with takings at stake, on the fourth visit, which asks for a rating.
+    void OpenTheHallAtStakeUnderTheRatingCard() {
+        day->EarnGoldAdd(30);
+        Prefs::SetInt("MapLoadTime", 3);
+        SceneLoader::Open("Map");
+        Run(1);
+    }
+
     void PressBack() {
         finger.Press(Key::Back);
         Run(0.6);
@@ -118,10 +126,7 @@ TEST_F(GoingHome, TheBackKeyAsksTooBeforeTheGameIsLeft) {
 }
 
 TEST_F(GoingHome, TheBackKeyAsksOnlyOnceNoOtherCardIsOpen) {
-    day->EarnGoldAdd(30);
-    Prefs::SetInt("MapLoadTime", 3);  // The fourth visit asks for a rating.
-    SceneLoader::Open("Map");
-    Run(1);
+    OpenTheHallAtStakeUnderTheRatingCard();
     PressBack();
     PressBack();
     EXPECT_FALSE(Question()->isShowing());
@@ -131,10 +136,7 @@ TEST_F(GoingHome, TheBackKeyAsksOnlyOnceNoOtherCardIsOpen) {
 }
 
 TEST_F(GoingHome, TheHomeButtonAsksThoughACardOfTheGameIsOpen) {
-    day->EarnGoldAdd(30);
-    Prefs::SetInt("MapLoadTime", 3);  // The fourth visit asks for a rating.
-    SceneLoader::Open("Map");
-    Run(1);
+    OpenTheHallAtStakeUnderTheRatingCard();
     ASSERT_TRUE(CardShade::AnyOpen());
     Scene::Find<DayGuard>()->GoHome();  // As the menu's home button does over the evening's card.
     Run(0.6);
