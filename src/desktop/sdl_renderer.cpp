@@ -101,6 +101,16 @@ bool BackBufferIs(glm::ivec2 size) {
     return inside(0) && !inside(1) && inside(2) && !inside(3);
 }
 
+/// A target that keeps a picture of the screen, to be copied from pixel for pixel.
+TextureHandle KeptPicture(SDL_Renderer* renderer, glm::ivec2 size, std::string_view what) {
+    TextureHandle texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!texture) Fail(what);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    return texture;
+}
+
 SDL_Rect ToSdl(const Rect& rect) {
     const glm::ivec4 box{rect.min, rect.Size()};
     return {box.x, box.y, box.z, box.w};
@@ -162,11 +172,7 @@ void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed,
     // whether it is drawn whole or in parts, over a backdrop or not.
     const bool resized = std::exchange(screenSize_, list.screenSize) != list.screenSize;
     if (resized) {
-        screen_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                        list.screenSize.x, list.screenSize.y));
-        if (!screen_) Fail("cannot keep the screen");
-        SDL_SetTextureBlendMode(screen_.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(screen_.get(), SDL_ScaleModeNearest);
+        screen_ = KeptPicture(renderer, list.screenSize, "cannot keep the screen");
         changed = std::span(&whole, 1);
     }
     if (SDL_SetRenderTarget(renderer, screen_.get()) != 0) Fail("cannot draw on the kept screen");
@@ -210,13 +216,8 @@ SDL_Texture* SdlRenderer::DrawBackdrops(const DrawList& list, std::span<const Ba
         Kept& kept = backdrops_[level];
         std::span<const Rect> changed = backdrops[level].changed;
         if (kept.size != list.screenSize) {
-            kept.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                                 SDL_TEXTUREACCESS_TARGET, list.screenSize.x,
-                                                 list.screenSize.y));
-            if (!kept.texture) Fail("cannot keep the backdrop");
+            kept.texture = KeptPicture(renderer_.get(), list.screenSize, "cannot keep the backdrop");
             kept.size = list.screenSize;
-            SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(kept.texture.get(), SDL_ScaleModeNearest);
             changed = std::span(&whole, 1);
         }
         // Aiming at a target costs the software driver a pass of its own.
