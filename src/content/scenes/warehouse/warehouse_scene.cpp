@@ -68,7 +68,7 @@ Node AddRack(Node canvas) {
 /// The evening's celebration waits for the fresh goods: until their basket has come, throwing out the stale
 /// ones is only a step on the way, and its balloons would fly over the basket as it came.
 void HoldCelebrationForTheBasket(Node canvas, Ref<ReplenishmentGame2> swap) {
-    const Ref<ParticleManager> effects = canvas->Find("ParticleManager")->Get<ParticleManager>();
+    const Ref<ParticleManager> effects = canvas->GetInChildren<ParticleManager>();
     const std::vector<std::string> celebrations = std::exchange(effects->BigSuccessPathArray, {});
     swap->lanZiView->finishDelegate.Bind(
         {effects, [effects, celebrations] { effects->BigSuccessPathArray = celebrations; }});
