@@ -120,6 +120,14 @@ Rect Sight::ScreenRect(const SceneObject& object) {
     return {Screen::FromWorld({world.min, 0}), Screen::FromWorld({world.max, 0})};
 }
 
+bool Sight::InSamePlace(const SceneObject& one, const SceneObject& other) {
+    constexpr float kSamePlace = 1;
+    const Rect a = ScreenRect(one);
+    const Rect b = ScreenRect(other);
+    return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2{kSamePlace})) &&
+           glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2{kSamePlace}));
+}
+
 bool Sight::IsOnScreen(Vec2 pixel) {
     return Rect{Vec2{0}, Screen::Size()}.Contains(pixel);
 }

@@ -46,6 +46,8 @@ public:
     static float AlphaOf(Ref<SceneObject> object);
     /// In pixels from the bottom left.
     static Rect ScreenRect(const SceneObject& object);
+    /// Whether both cover the same pixels, each corner less than a pixel apart.
+    static bool InSamePlace(const SceneObject& one, const SceneObject& other);
     static bool IsOnScreen(Vec2 pixel);
 };
 

@@ -18,7 +18,6 @@ namespace shop::playtest {
 namespace {
 
 constexpr float kInSight = 0.49f;
-constexpr float kSamePlace = 1;
 /// The drawings of mess: a name, or the start of the names of a family.
 constexpr std::array<std::string_view, 9> kMessPictures{
     "props/stain_",   "props/puddle",   "props/cobweb",           "cleaning/dust", "cleaning/spill_",
@@ -59,13 +58,6 @@ Refs<SceneObject> TakenAway() {
     return taken;
 }
 
-bool InSamePlace(const SceneObject& one, const SceneObject& other) {
-    const Rect a = Sight::ScreenRect(one);
-    const Rect b = Sight::ScreenRect(other);
-    return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2{kSamePlace})) &&
-           glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2{kSamePlace}));
-}
-
 /// It is in what a task takes away, or a copy in the same place of a picture that is, which keeps it in
 /// sight.
 bool IsCleaned(const SceneObject& mess, const Picture& picture, const Refs<SceneObject>& taken) {
@@ -74,7 +66,7 @@ bool IsCleaned(const SceneObject& mess, const Picture& picture, const Refs<Scene
         if (mess.IsWithin(away)) return true;
         const Refs<Image> pieces = away->GetAllInChildren<Image>();
         return std::ranges::any_of(pieces, [&](const Ref<Image>& piece) {
-            return piece->picture == picture && InSamePlace(*piece->Object(), mess);
+            return piece->picture == picture && Sight::InSamePlace(*piece->Object(), mess);
         });
     });
 }

@@ -24,19 +24,15 @@ struct RubbingBar {
 
 /// Each picture of the dirt shows at least half opaque, itself or a copy of it in its place.
 void ExpectPlain(Ref<SceneObject> dirt, std::string_view left, Player& player) {
-    constexpr float kSamePlace = 1;
     if (!dirt->IsActive()) return;
     std::vector<PlacedGraphic> drawn;
     CollectBackToFront(Purpose::Drawing, drawn);
     for (const Ref<Image>& piece : dirt->GetAllInChildren<Image>()) {
-        const Rect place = Sight::ScreenRect(*piece->Object());
         const bool shows = std::ranges::any_of(drawn, [&](const PlacedGraphic& placed) {
             const Ref<Image> image = placed.object->Get<Image>();
-            const Rect at = Sight::ScreenRect(*placed.object);
             return image && image->picture == piece->picture &&
                    placed.alpha * placed.graphic->color.a >= kPlainToSee &&
-                   glm::all(glm::lessThan(glm::abs(at.min - place.min), Vec2{kSamePlace})) &&
-                   glm::all(glm::lessThan(glm::abs(at.max - place.max), Vec2{kSamePlace}));
+                   Sight::InSamePlace(*placed.object, *piece->Object());
         });
         if (!shows && player.Once("faint dirt"))
             Log::Error(Format("what {} has left can hardly be seen", left));
