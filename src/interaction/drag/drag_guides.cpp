@@ -1,6 +1,5 @@
 #include "interaction/drag/drag_guides.h"
 
-#include "foundation/helpers/transform_tools.h"
 #include "foundation/limit_exec.h"
 #include "foundation/my_pennock.h"
 #include "interaction/hints/guide.h"
@@ -76,10 +75,7 @@ void DragItemLineGuide::Slide() {
     Refs<SceneObject> targets = trigger->targetTrans;
     std::erase_if(targets, [](Ref<SceneObject> target) { return !target || !target->IsActive(); });
     if (targets.empty()) return;
-    const Ref<SceneObject> goal = trigger->guidePos
-                                      ? trigger->guidePos
-                                      : MethodExtensionForTransform::GetClosestChild(Object(), targets);
-    if (const Ref<Guide> guide = Guide::instance()) guide->CreateAt(Object(), goal);
+    if (const Ref<Guide> guide = Guide::instance()) guide->CreateAt(Object(), trigger->GuideSpot(targets));
 }
 
 }  // namespace shop

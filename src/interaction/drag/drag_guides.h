@@ -48,7 +48,7 @@ class DragItemGuide3 : public Extends<DragItemGuide3, DragItemGuide2> {
     void Hint() override { ShowHand(); }
 };
 
-/// Now and then slides the hand from a waiting item to the nearest place where it goes: the hint for a drag.
+/// Now and then slides the hand from a waiting item to the place where it goes next: the hint for a drag.
 /// A hand that tapped the item would tell the child to tap it, so this keeps the item's tapping hints
 /// switched off, whenever they were given. On an object without an item it waits for one.
 class DragItemLineGuide : public Extends<DragItemLineGuide> {

@@ -69,14 +69,17 @@ void ItemActionTrigger::SetActive() {
     ForgetDestroyedTargets();
     if (targetTrans.empty() || !ShowGuide || !Guide::instance()) return;
 
-    const Ref<SceneObject> point =
-        DropPoint(IsTriggerInOrder ? targetTrans.front()
-                                   : MethodExtensionForTransform::GetClosestChild(Object(), targetTrans));
+    const Ref<SceneObject> point = GuideSpot(targetTrans);
     if (guideTypeIsHand) {
         Guide::instance()->CreateAt(point);
     } else {
         Guide::instance()->CreateArrowAt(point);
     }
+}
+
+Ref<SceneObject> ItemActionTrigger::GuideSpot(const Refs<SceneObject>& targets) const {
+    return DropPoint(IsTriggerInOrder ? targets.front()
+                                      : MethodExtensionForTransform::GetClosestChild(Object(), targets));
 }
 
 void ItemActionTrigger::Setdeactive() {

@@ -33,6 +33,9 @@ public:
     void ActionStart(int index);
     void ContinueCtrl();
     void AddPoint();
+    /// Where a hint shows the child to bring the item among `targets`: the first when they are hit in order,
+    /// else the nearest, at the place where it is dropped.
+    Ref<SceneObject> GuideSpot(const Refs<SceneObject>& targets) const;
 
 protected:
     void OnCreate() override { isActive = false; }

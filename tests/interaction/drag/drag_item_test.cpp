@@ -408,6 +408,17 @@ TEST_F(DragItemTest, TheLineHintSlidesTheHandToTheNearestTargetInPlaceOfATap) {
     EXPECT_TRUE(guide->hand->IsActive() && guide->hand->Position().x < targets[1]->Position().x);
 }
 
+TEST_F(DragItemTest, TheLineHintOfTargetsHitInOrderSlidesToTheFirstRatherThanTheNearest) {
+    BuildWith(3, [&] {
+        piece.Add<DragItemLineGuide>();
+        item->Trigger()->IsTriggerInOrder = true;
+    });
+    const Ref<Guide> guide = Guide::instance();
+    Run(1.4);
+    EXPECT_TRUE(guide->isLineGuide && guide->hand->IsActive());
+    EXPECT_TRUE(Near(guide->ClickPosition->Position(), targets[0]->Position()));
+}
+
 TEST_F(DragItemTest, AHintWithoutAnItemSaysSoAndStaysStill) {
     Build([&] { canvas.Child("Lonely").Add<DragItemGuide>(); });
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Dragitem is null"});
