@@ -1,6 +1,5 @@
 #include "desktop/sdl_renderer.h"
 
-#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
@@ -11,6 +10,8 @@
 
 namespace shop::desktop {
 namespace {
+
+constexpr unsigned kGlTexture2d = 0x0DE1;
 
 using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
 
@@ -47,68 +48,34 @@ private:
     std::uint64_t version_;
 };
 
-/// Shows parts of the window's back buffer without swapping it, so that it keeps its picture. A driver that
-/// draws in software offers this on X11, where copying a whole kept picture to the window each frame costs as
-/// much as drawing a screen. Null elsewhere. Each part is of a buffer of that height.
-std::function<void(const SDL_Rect&, int height)> PartShower(SDL_Renderer* renderer) {
+/// Whether the renderer draws with OpenGL in software, on X11. Such a driver swaps by copying the whole
+/// window, which costs as much as drawing a screen each frame, while reading a part of a texture costs it
+/// little more than copying memory.
+bool DrawsInSoftwareOnX11(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || SDL_GetRendererInfo(renderer, &info) != 0 ||
         std::string_view(info.name) != "opengl" || SDL_RenderFlush(renderer) != 0) {
-        return {};
+        return false;
     }
     constexpr unsigned kGlRenderer = 0x1F01;
-    // The display is an X11 `Display*`, the drawable an X11 window.
-    using Drawable = unsigned long;
-    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(find("glGetString"));
-    const auto getDisplay = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
-    const auto getDrawable = reinterpret_cast<Drawable (*)()>(find("glXGetCurrentDrawable"));
-    const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
-    const auto copy =
-        reinterpret_cast<void (*)(void*, Drawable, int, int, int, int)>(find("glXCopySubBufferMESA"));
-    void* display = getDisplay && getString && getDrawable && extensions && copy ? getDisplay() : nullptr;
-    if (!display || !getString(kGlRenderer) || !extensions(display, 0)) return {};
-    const std::string_view drawer = getString(kGlRenderer);
-    const bool software = drawer.find("llvmpipe") != drawer.npos || drawer.find("softpipe") != drawer.npos ||
-                          drawer.find("Software Rasterizer") != drawer.npos;
-    if (!software ||
-        std::string_view(extensions(display, 0)).find("GLX_MESA_copy_sub_buffer") == drawer.npos) {
-        return {};
-    }
-    return [display, drawable = getDrawable(), copy](const SDL_Rect& area, int height) {
-        copy(display, drawable, area.x, height - area.y - area.h, area.w, area.h);
-    };
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view drawer = name;
+    return drawer.find("llvmpipe") != drawer.npos || drawer.find("softpipe") != drawer.npos ||
+           drawer.find("Software Rasterizer") != drawer.npos;
 }
 
-/// Whether the window's back buffer, as the renderer draws now, is that large.
-bool BackBufferIs(glm::ivec2 size) {
-    constexpr unsigned kRgba = 0x1908;
-    constexpr unsigned kUnsignedByte = 0x1401;
-    const auto read = reinterpret_cast<void (*)(int, int, int, int, unsigned, unsigned, void*)>(
-        SDL_GL_GetProcAddress("glReadPixels"));
-    if (!read) return false;
-    // A read leaves a pixel beyond the buffer as it was, so one that reads alike into two fills is in it. The
-    // last column and row of that size must be, the next ones not.
-    const std::array<glm::ivec2, 4> at{glm::ivec2{size.x - 1, 0}, {size.x, 0}, {0, size.y - 1}, {0, size.y}};
-    std::array<std::array<std::uint32_t, 4>, 2> reads{};
-    reads[1].fill(~std::uint32_t{0});
-    for (std::array<std::uint32_t, 4>& pixels : reads) {
-        for (std::size_t index = 0; index < at.size(); ++index) {
-            read(at[index].x, at[index].y, 1, 1, kRgba, kUnsignedByte, &pixels[index]);
-        }
-    }
-    const auto inside = [&](std::size_t index) { return reads[0][index] == reads[1][index]; };
-    return inside(0) && !inside(1) && inside(2) && !inside(3);
-}
-
-/// A target that keeps a picture of the screen, to be copied from pixel for pixel.
-TextureHandle KeptPicture(SDL_Renderer* renderer, glm::ivec2 size, std::string_view what) {
-    TextureHandle texture(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    if (!texture) Fail(what);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    return texture;
+/// The driver's name of a texture, zero where it has none that a copy can take.
+unsigned GlNameOf(SDL_Texture* texture) {
+    constexpr unsigned kGlTextureBinding2d = 0x8069;
+    const auto getInteger =
+        reinterpret_cast<void (*)(unsigned, int*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    if (!getInteger || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return 0;
+    int name = 0;
+    getInteger(kGlTextureBinding2d, &name);
+    SDL_GL_UnbindTexture(texture);
+    return static_cast<unsigned>(name);
 }
 
 SDL_Rect ToSdl(const Rect& rect) {
@@ -145,7 +112,22 @@ SdlRenderer::SdlRenderer(glm::ivec2 size, Uint32 windowFlags) {
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     if (SDL_SetRenderDrawBlendMode(renderer_.get(), premultiplied) == 0) blend_ = premultiplied;
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend_);
-    showPart_ = PartShower(renderer_.get());
+    // Textures that stand for screens are copied between by the driver itself, which costs it no drawing.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl") {
+        copy_ = reinterpret_cast<CopyImage>(SDL_GL_GetProcAddress("glCopyImageSubData"));
+    }
+    // The window's own surface, which the driver leaves alone, shows only what is copied into it.
+    if (DrawsInSoftwareOnX11(renderer_.get())) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        readPixels_ = reinterpret_cast<decltype(readPixels_)>(SDL_GL_GetProcAddress("glReadPixels"));
+        setPacking_ = reinterpret_cast<decltype(setPacking_)>(SDL_GL_GetProcAddress("glPixelStorei"));
+        // Its pixels must lie as the driver reads them out: blue, green, red and a byte to spare.
+        const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+        showsOnSurface_ = readPixels_ && setPacking_ && surface &&
+                          (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                           surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+    }
 }
 
 glm::ivec2 SdlRenderer::PixelSize() const {
@@ -166,84 +148,90 @@ void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed,
                           std::span<const Backdrop> backdrops) {
     SDL_Renderer* renderer = renderer_.get();
     const Rect whole{Vec2{0}, list.screenSize};
-    SDL_Texture* under = DrawBackdrops(list, backdrops);
+    const Kept* under = DrawBackdrops(list, backdrops);
     const std::size_t first = backdrops.empty() ? 0 : backdrops.back().batches;
     // The screen is drawn in a texture, as the backdrops are, so that every picture of it rasterises alike,
     // whether it is drawn whole or in parts, over a backdrop or not.
-    const bool resized = std::exchange(screenSize_, list.screenSize) != list.screenSize;
-    if (resized) {
-        screen_ = KeptPicture(renderer, list.screenSize, "cannot keep the screen");
-        changed = std::span(&whole, 1);
-    }
-    if (SDL_SetRenderTarget(renderer, screen_.get()) != 0) Fail("cannot draw on the kept screen");
-    Draw(list, changed, first, list.batches.size(), under);
-    SDL_SetRenderTarget(renderer, nullptr);
-    if (!showPart_) {
-        SDL_RenderCopy(renderer, screen_.get(), nullptr, nullptr);
+    if (Keep(screen_, list.screenSize, "cannot keep the screen")) changed = std::span(&whole, 1);
+    Draw(screen_, list, changed, first, list.batches.size(), under);
+    if (showsOnSurface_) {
+        ShowOnSurface(changed);
+    } else {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, screen_.texture.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer);
-        return;
     }
-    // The driver fits its back buffer to the window only as it first draws after a swap, and to the size that
-    // the window has at that moment, which its events may tell later. A part shown of a buffer of another
-    // size lands out of place, or beyond the buffer, which ends the game. So a new size shows the picture
-    // kept so far with a swap, and the frame after a swap copies the whole screen, and shows it only from a
-    // buffer of its size, or swaps again.
-    if (resized && fitted_) {
-        SDL_RenderPresent(renderer);
-        fitted_ = false;
-    }
-    if (!fitted_) changed = std::span(&whole, 1);
-    for (const Rect& area : changed) {
-        const SDL_Rect part = ToSdl(area);
-        SDL_RenderCopy(renderer, screen_.get(), &part, &part);
-    }
-    SDL_RenderFlush(renderer);
-    // The renderer places what it draws by the window's size as SDL last heard of it.
-    fitted_ = (fitted_ || BackBufferIs(list.screenSize)) && PixelSize() == list.screenSize;
-    if (!fitted_) {
-        SDL_RenderPresent(renderer);
-        return;
-    }
-    for (const Rect& area : changed) showPart_(ToSdl(area), list.screenSize.y);
 }
 
-SDL_Texture* SdlRenderer::DrawBackdrops(const DrawList& list, std::span<const Backdrop> backdrops) {
+void SdlRenderer::ShowOnSurface(std::span<const Rect> changed) {
+    SDL_Renderer* renderer = renderer_.get();
+    // The surface takes the window's size as it is next asked for, which the screen follows only once the
+    // window's events tell it. Till then it waits, and then shows the next picture whole.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface || glm::ivec2{surface->w, surface->h} != screen_.size) {
+        surfaceStale_ = true;
+        return;
+    }
+    const Rect whole{Vec2{0}, screen_.size};
+    if (std::exchange(surfaceStale_, false)) changed = std::span(&whole, 1);
+    // The kept screen lies in the driver's rows from the top, as the surface does.
+    constexpr unsigned kGlPackRowLength = 0x0D02;
+    constexpr unsigned kGlBgra = 0x80E1;
+    constexpr unsigned kGlUnsignedByte = 0x1401;
+    SDL_RenderFlush(renderer);
+    setPacking_(kGlPackRowLength, surface->pitch / 4);
+    std::vector<SDL_Rect> parts;
+    for (const Rect& area : changed) {
+        const SDL_Rect& part = parts.emplace_back(ToSdl(area));
+        readPixels_(part.x, part.y, part.w, part.h, kGlBgra, kGlUnsignedByte,
+                    static_cast<std::uint8_t*>(surface->pixels) + part.y * surface->pitch + part.x * 4);
+    }
+    setPacking_(kGlPackRowLength, 0);
+    SDL_SetRenderTarget(renderer, nullptr);
+    surfaceStale_ =
+        SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size())) != 0;
+}
+
+const SdlRenderer::Kept* SdlRenderer::DrawBackdrops(const DrawList& list,
+                                                    std::span<const Backdrop> backdrops) {
     if (backdrops_.size() < backdrops.size()) backdrops_.resize(backdrops.size());
     const Rect whole{Vec2{0}, list.screenSize};
-    SDL_Texture* under = nullptr;
+    const Kept* under = nullptr;
     std::size_t first = 0;
     for (std::size_t level = 0; level < backdrops.size(); ++level) {
         Kept& kept = backdrops_[level];
         std::span<const Rect> changed = backdrops[level].changed;
-        if (kept.size != list.screenSize) {
-            kept.texture = KeptPicture(renderer_.get(), list.screenSize, "cannot keep the backdrop");
-            kept.size = list.screenSize;
-            changed = std::span(&whole, 1);
-        }
+        if (Keep(kept, list.screenSize, "cannot keep the backdrop")) changed = std::span(&whole, 1);
         // Aiming at a target costs the software driver a pass of its own.
-        if (!changed.empty()) {
-            if (SDL_SetRenderTarget(renderer_.get(), kept.texture.get()) != 0)
-                Fail("cannot draw the backdrop");
-            Draw(list, changed, first, backdrops[level].batches, under);
-        }
-        under = kept.texture.get();
+        if (!changed.empty()) Draw(kept, list, changed, first, backdrops[level].batches, under);
+        under = &kept;
         first = backdrops[level].batches;
     }
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
     return under;
 }
 
+bool SdlRenderer::Keep(Kept& kept, glm::ivec2 size, std::string_view what) {
+    if (kept.size == size) return false;
+    kept.texture.reset(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!kept.texture) Fail(what);
+    SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept.texture.get(), SDL_ScaleModeNearest);
+    kept.size = size;
+    kept.name = copy_ ? GlNameOf(kept.texture.get()) : 0;
+    return true;
+}
+
 Bitmap SdlRenderer::Screenshot() {
-    if (SDL_SetRenderTarget(renderer_.get(), screen_.get()) != 0) {
-        Fail("cannot read the screen");
-    }
-    return Read(screenSize_);
+    if (SDL_SetRenderTarget(renderer_.get(), screen_.texture.get()) != 0) Fail("cannot read the screen");
+    return Read(screen_.size);
 }
 
 Bitmap SdlRenderer::Capture(const DrawList& list) {
-    AimAtCapture(list.screenSize);
+    // A new target costs the software driver more than drawing into it, so the next photo reuses it.
+    Keep(capture_, list.screenSize, "cannot capture the screen");
     const Rect whole{Vec2{0}, list.screenSize};
-    Draw(list, std::span(&whole, 1));
+    Draw(capture_, list, std::span(&whole, 1));
     return Read(list.screenSize);
 }
 
@@ -267,27 +255,15 @@ void SdlRenderer::PrepareCapture(glm::ivec2 size) {
     list.batches = {{texture.get(), texture->Version(), std::nullopt, 3}, {nullptr, 0, std::nullopt, 3}};
     list.vertices = triangle;
     list.vertices.insert(list.vertices.end(), triangle.begin(), triangle.end());
-    AimAtCapture(size);
+    Keep(capture_, size, "cannot capture the screen");
     const Rect whole{Vec2{0}, size};
-    Draw(list, std::span(&whole, 1));
+    Draw(capture_, list, std::span(&whole, 1));
     SDL_RenderFlush(renderer_.get());
     SDL_SetRenderTarget(renderer_.get(), nullptr);
 }
 
-void SdlRenderer::AimAtCapture(glm::ivec2 size) {
-    // A new target costs the software driver more than drawing into it, so the next photo reuses it.
-    if (captureSize_ != size) {
-        captureTarget_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                               SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        captureSize_ = captureTarget_ ? size : glm::ivec2{};
-    }
-    if (!captureTarget_ || SDL_SetRenderTarget(renderer_.get(), captureTarget_.get()) != 0) {
-        Fail("cannot capture the screen");
-    }
-}
-
-void SdlRenderer::Draw(const DrawList& list, std::span<const Rect> areas, std::size_t first, std::size_t end,
-                       SDL_Texture* under) {
+void SdlRenderer::Draw(const Kept& target, const DrawList& list, std::span<const Rect> areas,
+                       std::size_t first, std::size_t end, const Kept* under) {
     vertices_.clear();
     const bool premultiply = TakesPremultiplied();
     for (const Vertex& vertex : list.vertices) {
@@ -299,16 +275,28 @@ void SdlRenderer::Draw(const DrawList& list, std::span<const Rect> areas, std::s
 
     SDL_Renderer* renderer = renderer_.get();
     const std::vector<Rect> bounds = BatchBounds(list);
+    // The driver copies what lies under the areas before it aims at the target, which it would otherwise
+    // finish drawing before each copy. The areas lie apart, so no copy covers what another has drawn on.
+    const bool copies = under && under->name && target.name;
+    if (copies) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        for (const Rect& area : areas) {
+            const SDL_Rect part = ToSdl(area);
+            copy_(under->name, kGlTexture2d, 0, part.x, part.y, 0, target.name, kGlTexture2d, 0, part.x,
+                  part.y, 0, part.w, part.h, 1);
+        }
+    }
+    if (SDL_SetRenderTarget(renderer, target.texture.get()) != 0) Fail("cannot draw on a kept picture");
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     for (const Rect& area : areas) {
         // A clear, which costs the driver far less than filling, ignores the clip.
         const SDL_Rect part = ToSdl(area);
-        if (under) {
+        if (under && !copies) {
             SDL_RenderSetClipRect(renderer, &part);
-            SDL_RenderCopy(renderer, under, &part, &part);
-        } else if (area == Rect{Vec2{0}, list.screenSize}) {
+            SDL_RenderCopy(renderer, under->texture.get(), &part, &part);
+        } else if (!under && area == Rect{Vec2{0}, list.screenSize}) {
             SDL_RenderClear(renderer);
-        } else {
+        } else if (!under) {
             SDL_RenderSetClipRect(renderer, &part);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer, &part);

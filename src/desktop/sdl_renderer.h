@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/sdl_handles.h"
@@ -20,6 +20,8 @@ public:
 
     SDL_Window* Window() const { return window_.get(); }
     glm::ivec2 PixelSize() const;
+    /// Whether showing a picture waits for the display's turn.
+    bool WaitsForDisplay() const { return !showsOnSurface_; }
 
     bool TakesPremultiplied() const;
     std::unique_ptr<Texture> MakeTexture(glm::ivec2 size);
@@ -34,16 +36,28 @@ private:
         ~Video();
     };
 
-    /// Draws the areas of the list afresh, over whatever the target holds elsewhere: its batches from `first`
-    /// to `end`, over the same areas of `under`, or over black without it.
-    void Draw(const DrawList& list, std::span<const Rect> areas, std::size_t first = 0,
-              std::size_t end = std::numeric_limits<std::size_t>::max(), SDL_Texture* under = nullptr);
+    /// A target that keeps a picture of the screen, to be copied from pixel for pixel.
+    struct Kept {
+        SdlHandle<SDL_Texture, SDL_DestroyTexture> texture;
+        glm::ivec2 size{};
+        unsigned name = 0;  ///< The driver's, for its copies; zero where it makes none.
+    };
+
+    /// Draws the areas of the list afresh in the target, over whatever it holds elsewhere: its batches from
+    /// `first` to `end`, over the same areas of `under`, or over black without it. The target stays aimed at.
+    void Draw(const Kept& target, const DrawList& list, std::span<const Rect> areas, std::size_t first = 0,
+              std::size_t end = std::numeric_limits<std::size_t>::max(), const Kept* under = nullptr);
     /// Brings the kept pictures of the backdrops up to date. Returns the last, null without one.
-    SDL_Texture* DrawBackdrops(const DrawList& list, std::span<const Backdrop> backdrops);
-    /// Makes the capture's target the renderer's, at this size.
-    void AimAtCapture(glm::ivec2 size);
+    const Kept* DrawBackdrops(const DrawList& list, std::span<const Backdrop> backdrops);
+    /// Gives the picture that size, afresh if it had another. Returns whether it did.
+    bool Keep(Kept& kept, glm::ivec2 size, std::string_view what);
+    /// Copies the areas of the kept screen, the renderer's target, into the window's surface and shows them.
+    void ShowOnSurface(std::span<const Rect> changed);
     /// Reads the renderer's target.
     Bitmap Read(glm::ivec2 size);
+
+    using CopyImage = void (*)(unsigned, unsigned, int, int, int, int, unsigned, unsigned, int, int, int, int,
+                               int, int, int);
 
     Video video_;
     SdlHandle<SDL_Window, SDL_DestroyWindow> window_;
@@ -51,21 +65,20 @@ private:
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     std::uint64_t textureVersions_ = 0;
     std::vector<SDL_Vertex> vertices_;
+    /// Copies a part of one texture into the same place of another; null where the driver cannot.
+    CopyImage copy_ = nullptr;
     /// The picture of the screen, kept so that a frame draws only what has changed.
-    SdlHandle<SDL_Texture, SDL_DestroyTexture> screen_;
-    /// Where the window can show parts of its back buffer, which then keeps what the screen shows, so that a
-    /// frame copies only what has changed into it.
-    std::function<void(const SDL_Rect&, int height)> showPart_;
-    /// Whether the back buffer has the size of the last picture, which it keeps until the next swap.
-    bool fitted_ = false;
-    glm::ivec2 screenSize_{};
-    struct Kept {
-        SdlHandle<SDL_Texture, SDL_DestroyTexture> texture;
-        glm::ivec2 size{};
-    };
+    Kept screen_;
+    /// Whether the window shows what is copied into its own surface, which then keeps what the screen shows,
+    /// so that a frame copies only what has changed into it.
+    bool showsOnSurface_ = false;
+    /// The driver's, to read the kept screen into the surface.
+    void (*readPixels_)(int, int, int, int, unsigned, unsigned, void*) = nullptr;
+    void (*setPacking_)(unsigned, int) = nullptr;
+    /// Whether the surface has missed a picture, so that the next is shown whole.
+    bool surfaceStale_ = false;
     std::vector<Kept> backdrops_;
-    SdlHandle<SDL_Texture, SDL_DestroyTexture> captureTarget_;
-    glm::ivec2 captureSize_{};
+    Kept capture_;
 };
 
 }  // namespace shop::desktop

@@ -33,12 +33,13 @@ void ChooseVideoDriver() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11", SDL_HINT_OVERRIDE);
 }
 
-/// A little under the display's period: it paces a driver that does not wait for the display, and never makes
-/// one that does miss its turn.
-Seconds ShortestFrame(SDL_Window* window) {
+/// The display's period where showing a picture does not wait for the display, so that no frame is drawn that
+/// it would not show; a little under it where showing does, so that the renderer never misses its turn.
+Seconds ShortestFrame(const SdlRenderer& renderer) {
     SDL_DisplayMode mode{};
-    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
-    return Seconds(0.92 / (mode.refresh_rate > 0 ? mode.refresh_rate : 60));
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(renderer.Window()), &mode);
+    return Seconds((renderer.WaitsForDisplay() ? 0.92 : 1.0) /
+                   (mode.refresh_rate > 0 ? mode.refresh_rate : 60));
 }
 
 /// False once the window is closed.
@@ -102,7 +103,7 @@ void Window::Run(App& app) {
         const Display::Refreshed shown = Display::Refresh();
         stillFrames = shown.drew ? 0 : std::min(stillFrames + 1, kFramesBeforeDozing);
         // The window may have moved to a display of another rate.
-        const Seconds shortest = ShortestFrame(window);
+        const Seconds shortest = ShortestFrame(renderer);
         const Seconds period(pacing.Period(shortest.count(), seconds, shown, Input::PointerHeld()));
 
         std::this_thread::sleep_until(start + shortest);

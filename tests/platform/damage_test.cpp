@@ -137,6 +137,23 @@ TEST(Changes, AreFewAreasThatCoverEveryChange) {
     for (const Box& box : after) EXPECT_TRUE(Covers(areas, box.area));
 }
 
+TEST(Changes, LieApartThoughTheThingsThatChangedCross) {
+    // A bar across and a bar down, too far from each other's shape to be merged.
+    const Rect across{{10, 45}, {190, 55}};
+    const Rect down{{95, 5}, {105, 95}};
+    const std::vector<Rect> areas =
+        Compare(ListOf({{across}, {down}}), ListOf({{across, 2}, {down, 2}})).areas;
+    ASSERT_GT(areas.size(), 1u);
+    float pixels = 0;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        pixels += areas[i].Size().x * areas[i].Size().y;
+        EXPECT_TRUE(Covers({Around(across)}, areas[i]) || Covers({Around(down)}, areas[i]));
+        for (std::size_t j = i + 1; j < areas.size(); ++j) EXPECT_TRUE(areas[i].Overlap(areas[j]).IsEmpty());
+    }
+    const Vec2 overlap = Around(across).Overlap(Around(down)).Size();
+    EXPECT_FLOAT_EQ(pixels, 182 * 12 + 12 * 92 - overlap.x * overlap.y);
+}
+
 TEST(Changes, SayWhichBatchChangedWhere) {
     // The middle one goes from under the right one to above it.
     const Changes changes =

@@ -206,6 +206,37 @@ void AddArea(std::vector<Rect>& areas, Rect area) {
     AddArea(areas, merged);
 }
 
+/// Adds the parts of `area` that lie outside `other`.
+void AddOutside(std::vector<Rect>& parts, const Rect& area, const Rect& other) {
+    const Rect both = area.Overlap(other);
+    if (both.IsEmpty()) {
+        parts.push_back(area);
+        return;
+    }
+    for (const Rect& part :
+         {Rect{area.min, {area.max.x, both.min.y}}, Rect{{area.min.x, both.max.y}, area.max},
+          Rect{{area.min.x, both.min.y}, {both.min.x, both.max.y}},
+          Rect{{both.max.x, both.min.y}, {area.max.x, both.max.y}}}) {
+        if (!part.IsEmpty()) parts.push_back(part);
+    }
+}
+
+/// The same pixels, in areas that do not overlap, so that each can be drawn over what it had without blending
+/// anything twice.
+std::vector<Rect> Apart(std::span<const Rect> areas) {
+    std::vector<Rect> apart;
+    for (const Rect& area : areas) {
+        std::vector<Rect> parts{area};
+        for (const Rect& other : apart) {
+            std::vector<Rect> outside;
+            for (const Rect& part : parts) AddOutside(outside, part, other);
+            parts = std::move(outside);
+        }
+        apart.insert(apart.end(), parts.begin(), parts.end());
+    }
+    return apart;
+}
+
 }  // namespace
 
 std::vector<Rect> BatchBounds(const DrawList& list) {
@@ -268,7 +299,9 @@ Changes Compare(const DrawList& before, const DrawList& after) {
         for (const Rect& area : areas) changes.parts.push_back({batch, area});
         areas.clear();
     }
-    for (const Changes::Part& part : changes.parts) AddArea(changes.areas, part.area);
+    std::vector<Rect> merged;
+    for (const Changes::Part& part : changes.parts) AddArea(merged, part.area);
+    changes.areas = Apart(merged);
     return changes;
 }
 

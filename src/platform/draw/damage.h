@@ -13,9 +13,9 @@ std::vector<Rect> BatchBounds(const DrawList& list);
 
 /// How one frame's list differs from the last.
 struct Changes {
-    /// The few areas, in whole pixels from the top left, outside which the two look the same: none when they
-    /// look the same, the whole screen when their sizes differ. They hold every triangle that is in one list
-    /// and not in the other, in the same order among the rest.
+    /// The few areas, in whole pixels from the top left and apart from each other, outside which the two look
+    /// the same: none when they look the same, the whole screen when their sizes differ. They hold every
+    /// triangle that is in one list and not in the other, in the same order among the rest.
     std::vector<Rect> areas;
     /// Pixels: how far the corner that moved most has moved. A triangle that came or went is no motion.
     float farthestMove = 0;
