@@ -30,9 +30,8 @@ public:
     bool TakesPremultiplied() override { return Renderer().TakesPremultiplied(); }
     std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) override { return Renderer().MakeTexture(size); }
     void ReleaseMemory() override;
-    void Present(const DrawList& list, std::span<const Rect> changed,
-                 std::span<const Backdrop> backdrops) override {
-        Renderer().Present(list, changed, backdrops);
+    void Present(const DrawList& list, std::span<const Rect> changed, const Backdrop* backdrop) override {
+        Renderer().Present(list, changed, backdrop);
     }
     Bitmap Screenshot() override { return Renderer().Screenshot(); }
     Bitmap Capture(const DrawList& list) override { return Renderer().Capture(list); }

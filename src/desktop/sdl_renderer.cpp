@@ -144,16 +144,23 @@ std::unique_ptr<Texture> SdlRenderer::MakeTexture(glm::ivec2 size) {
     return std::make_unique<SdlTexture>(renderer_.get(), size, blend_, textureVersions_);
 }
 
-void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed,
-                          std::span<const Backdrop> backdrops) {
+void SdlRenderer::Present(const DrawList& list, std::span<const Rect> changed, const Backdrop* backdrop) {
     SDL_Renderer* renderer = renderer_.get();
     const Rect whole{Vec2{0}, list.screenSize};
-    const Kept* under = DrawBackdrops(list, backdrops);
-    const std::size_t first = backdrops.empty() ? 0 : backdrops.back().batches;
-    // The screen is drawn in a texture, as the backdrops are, so that every picture of it rasterises alike,
-    // whether it is drawn whole or in parts, over a backdrop or not.
+    std::vector<bool> front;
+    if (backdrop) {
+        std::span<const Rect> backdropChanged = backdrop->changed;
+        if (Keep(backdrop_, list.screenSize, "cannot keep the backdrop"))
+            backdropChanged = std::span(&whole, 1);
+        // Aiming at a target costs the software driver a pass of its own.
+        if (!backdropChanged.empty()) Draw(backdrop_, list, backdropChanged, backdrop->held);
+        front = backdrop->held;
+        front.flip();
+    }
+    // The screen is drawn in a texture, as the backdrop is, so that every picture of it rasterises alike,
+    // whether it is drawn whole or in parts, over the backdrop or not.
     if (Keep(screen_, list.screenSize, "cannot keep the screen")) changed = std::span(&whole, 1);
-    Draw(screen_, list, changed, first, list.batches.size(), under);
+    Draw(screen_, list, changed, front, backdrop ? &backdrop_ : nullptr);
     if (showsOnSurface_) {
         ShowOnSurface(changed);
     } else {
@@ -190,24 +197,6 @@ void SdlRenderer::ShowOnSurface(std::span<const Rect> changed) {
     SDL_SetRenderTarget(renderer, nullptr);
     surfaceStale_ =
         SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size())) != 0;
-}
-
-const SdlRenderer::Kept* SdlRenderer::DrawBackdrops(const DrawList& list,
-                                                    std::span<const Backdrop> backdrops) {
-    if (backdrops_.size() < backdrops.size()) backdrops_.resize(backdrops.size());
-    const Rect whole{Vec2{0}, list.screenSize};
-    const Kept* under = nullptr;
-    std::size_t first = 0;
-    for (std::size_t level = 0; level < backdrops.size(); ++level) {
-        Kept& kept = backdrops_[level];
-        std::span<const Rect> changed = backdrops[level].changed;
-        if (Keep(kept, list.screenSize, "cannot keep the backdrop")) changed = std::span(&whole, 1);
-        // Aiming at a target costs the software driver a pass of its own.
-        if (!changed.empty()) Draw(kept, list, changed, first, backdrops[level].batches, under);
-        under = &kept;
-        first = backdrops[level].batches;
-    }
-    return under;
 }
 
 bool SdlRenderer::Keep(Kept& kept, glm::ivec2 size, std::string_view what) {
@@ -263,7 +252,7 @@ void SdlRenderer::PrepareCapture(glm::ivec2 size) {
 }
 
 void SdlRenderer::Draw(const Kept& target, const DrawList& list, std::span<const Rect> areas,
-                       std::size_t first, std::size_t end, const Kept* under) {
+                       const std::vector<bool>& drawn, const Kept* under) {
     vertices_.clear();
     const bool premultiply = TakesPremultiplied();
     for (const Vertex& vertex : list.vertices) {
@@ -303,10 +292,10 @@ void SdlRenderer::Draw(const Kept& target, const DrawList& list, std::span<const
             SDL_SetRenderDrawBlendMode(renderer, blend_);
         }
         const SDL_Vertex* next = vertices_.data();
-        for (std::size_t index = 0; index < std::min(end, list.batches.size()); ++index) {
+        for (std::size_t index = 0; index < list.batches.size(); ++index) {
             const Batch& batch = list.batches[index];
             const Rect seen = bounds[index].Overlap(area);
-            if (index >= first && !seen.IsEmpty()) {
+            if ((drawn.empty() || drawn[index]) && !seen.IsEmpty()) {
                 const SDL_Rect clip = ToSdl(seen);
                 SDL_RenderSetClipRect(renderer, &clip);
                 SDL_Texture* texture =

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +24,7 @@ public:
 
     bool TakesPremultiplied() const;
     std::unique_ptr<Texture> MakeTexture(glm::ivec2 size);
-    void Present(const DrawList& list, std::span<const Rect> changed, std::span<const Backdrop> backdrops);
+    void Present(const DrawList& list, std::span<const Rect> changed, const Backdrop* backdrop);
     Bitmap Screenshot();
     Bitmap Capture(const DrawList& list);
     void PrepareCapture(glm::ivec2 size);
@@ -43,12 +42,11 @@ private:
         unsigned name = 0;  ///< The driver's, for its copies; zero where it makes none.
     };
 
-    /// Draws the areas of the list afresh in the target, over whatever it holds elsewhere: its batches from
-    /// `first` to `end`, over the same areas of `under`, or over black without it. The target stays aimed at.
-    void Draw(const Kept& target, const DrawList& list, std::span<const Rect> areas, std::size_t first = 0,
-              std::size_t end = std::numeric_limits<std::size_t>::max(), const Kept* under = nullptr);
-    /// Brings the kept pictures of the backdrops up to date. Returns the last, null without one.
-    const Kept* DrawBackdrops(const DrawList& list, std::span<const Backdrop> backdrops);
+    /// Draws the areas of the list afresh in the target, over whatever it holds elsewhere: its batches that
+    /// are `drawn` (all for none), over the same areas of `under`, or over black without it. The target stays
+    /// aimed at.
+    void Draw(const Kept& target, const DrawList& list, std::span<const Rect> areas,
+              const std::vector<bool>& drawn = {}, const Kept* under = nullptr);
     /// Gives the picture that size, afresh if it had another. Returns whether it did.
     bool Keep(Kept& kept, glm::ivec2 size, std::string_view what);
     /// Copies the areas of the kept screen, the renderer's target, into the window's surface and shows them.
@@ -77,7 +75,7 @@ private:
     void (*setPacking_)(unsigned, int) = nullptr;
     /// Whether the surface has missed a picture, so that the next is shown whole.
     bool surfaceStale_ = false;
-    std::vector<Kept> backdrops_;
+    Kept backdrop_;
     Kept capture_;
 };
 

@@ -6,6 +6,7 @@
 #include "desktop/graphics.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/window_events.h"
+#include "platform/draw/damage.h"
 #include "platform/draw/display.h"
 #include "platform/draw/renderers.h"
 #include "platform/storage/files.h"
@@ -57,7 +58,7 @@ TEST_F(Rendering, AScreenRedrawnOnlyWhereItChangedIsAFullRedraw) {
     EXPECT_EQ(At(-50, 50), ToPixel(kRed));
 }
 
-TEST_F(Rendering, AScreenRedrawnOverKeptBackdropsIsAFullRedraw) {
+TEST_F(Rendering, AScreenRedrawnOverAKeptBackdropIsAFullRedraw) {
     const Ref<SceneObject> cloud = canvas.Art("Cloud", "ui/disc").At(-300, 200).Sized(150, 100).Tinted(kRed);
     // Each still layer is a batch of its own, between others of other textures.
     const auto addStill = [this](const char* plain, const char* drawn) {
@@ -71,13 +72,15 @@ TEST_F(Rendering, AScreenRedrawnOverKeptBackdropsIsAFullRedraw) {
     addStill("Shelves", "Baskets");
     const Ref<SceneObject> shopkeeper = canvas.Art("Shopkeeper", "ui/disc").At(0, -100).Sized(120, 120);
     Display::Refresh();
-    // The shopkeeper moves in front of what keeps still, then the flag over the houses, then the cloud at the
-    // back too.
-    for (int frame = 1; frame <= 9; ++frame) {
+    // The shopkeeper moves in front of what keeps still, long enough for it to be kept, then the flag, which
+    // had kept still, between the houses and the shop, then the cloud at the back too.
+    const int flagMoves = kFramesStillForBackdrop + 5;
+    const int cloudMoves = flagMoves + 5;
+    for (int frame = 1; frame <= cloudMoves + 5; ++frame) {
         SCOPED_TRACE(frame);
-        shopkeeper->SetLocalPosition({frame * 7, -100, 0});
-        if (frame >= 3) flag->SetLocalPosition({300, 200 + frame * 5, 0});
-        if (frame >= 6) cloud->SetLocalPosition({-300 + frame * 11, 200, 0});
+        shopkeeper->SetLocalPosition({frame % 20 * 7, -100, 0});
+        if (frame >= flagMoves) flag->SetLocalPosition({300, 200 + frame % 10 * 5, 0});
+        if (frame >= cloudMoves) cloud->SetLocalPosition({-300 + frame % 10 * 11, 200, 0});
         ASSERT_TRUE(Display::Refresh().drew);
         shot = Devices::Current().graphics->Screenshot();
         EXPECT_TRUE(shot.pixels == Devices::Current().graphics->Capture(Display::Shown()).pixels);

@@ -165,54 +165,48 @@ TEST(Changes, SayWhichBatchChangedWhere) {
     EXPECT_EQ(changes.parts[1].area, Around(kMiddle));
 }
 
-TEST(Backdrop, IsWhatLiesStillUnderWhatMoves) {
+TEST(Changes, TellWhereEachBatchWasInTheListBefore) {
+    // The middle one goes from under the right one to above it, and changes.
+    const Changes changes =
+        Compare(ListOf({{kLeft}, {kMiddle}, {kRight}}), ListOf({{kLeft}, {kRight}, {kMiddle, 2}}));
+    EXPECT_EQ(changes.was, (std::vector<std::optional<std::size_t>>{0, 2, std::nullopt}));
+    const Changes moved =
+        Compare(ListOf({{kLeft}, {kMiddle}}), ListOf({{kLeft}, {{kMiddle.min + 2.0f, kMiddle.max}}}));
+    EXPECT_EQ(moved.was, (std::vector<std::optional<std::size_t>>{0, 1}));
+}
+
+TEST(Backdrop, HoldsWhatHasKeptStillButNothingOverWhatMoves) {
     const Rect wall{Vec2{0}, kScreen};
     const Rect shelf{{40, 20}, {160, 80}};
-    const Rect post{{40, 20}, {82, 80}};  // Under a sliver of the mover's area.
-    const Rect moved{kMiddle.min + 3.0f, kMiddle.max + 3.0f};
+    const int still = kFramesStillForBackdrop;
     struct Case {
         const char* what;
-        std::vector<Box> before;
-        std::vector<Box> after;
-        std::vector<std::size_t> kept;
-        std::vector<std::size_t> tops;
+        std::vector<Box> boxes;
+        std::vector<int> stillFrames;
+        std::vector<bool> held;
     };
-    const Rect flag{{10, 5}, {40, 15}};
-    const Rect waved{flag.min + 2.0f, flag.max + 2.0f};
     const std::vector<Case> cases{
         {"a thing moving over two still ones",
          {{wall}, {shelf}, {kMiddle}},
-         {{wall}, {shelf}, {moved}},
-         {},
-         {2}},
-        {"a thing moving under a still one", {{kMiddle}, {wall}}, {{moved}, {wall}}, {}, {}},
-        {"things moving over many still ones and in front of a few more",
-         {{wall}, {wall}, {wall}, {flag}, {shelf}, {kMiddle}},
-         {{wall}, {wall}, {wall}, {waved}, {shelf}, {moved}},
-         {},
-         {3, 5}},
-        {"one that saves little more than the kept one",
-         {{wall}, {post}, {kMiddle}},
-         {{wall}, {post}, {moved}},
-         {1},
-         {1}},
-        {"one kept that has lost its batches",
-         {{wall}, {shelf}, {kMiddle}},
-         {{wall}, {shelf}, {moved}},
-         {5, 7},
-         {2}},
+         {still, still, 0},
+         {true, true, false}},
+        {"a thing moving under a still one", {{kMiddle}, {wall}}, {0, still}, {false, false}},
+        {"a still one beside what moves, and one over it",
+         {{wall}, {kMiddle}, {kLeft}, {shelf}},
+         {still, 3, still, still},
+         {true, false, true, false}},
+        {"one that has not kept still long enough", {{wall}, {kMiddle}}, {still - 1, 0}, {false, false}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const DrawList after = ListOf(each.after);
-        EXPECT_EQ(ChooseBackdrops(after, Compare(ListOf(each.before), after), each.kept), each.tops);
+        EXPECT_EQ(ChooseBackdrop(ListOf(each.boxes), each.stillFrames), each.held);
     }
 }
 
-TEST(Backdrop, IsTheFrontOfTheList) {
+TEST(Backdrop, IsTheHeldBatchesInTheirOrder) {
     const DrawList list = ListOf({{kLeft}, {kMiddle}, {kRight}});
-    EXPECT_EQ(Front(list, 2), ListOf({{kLeft}, {kMiddle}}));
-    EXPECT_EQ(Front(list, 0), ListOf({}));
+    EXPECT_EQ(Select(list, {true, false, true}), ListOf({{kLeft}, {kRight}}));
+    EXPECT_EQ(Select(list, {false, false, false}), ListOf({}));
 }
 
 }  // namespace

@@ -23,9 +23,7 @@ public:
     std::future<void> RasteriseTextInBackground(std::string_view line, int fontPixels,
                                                 std::function<void(Bitmap)> finish) override;
     std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) override;
-    void Present(const DrawList&, std::span<const Rect>, std::span<const Backdrop>) override {
-        ++timesPresented;
-    }
+    void Present(const DrawList&, std::span<const Rect>, const Backdrop*) override { ++timesPresented; }
     /// A white screen, as is a capture.
     Bitmap Screenshot() override;
     /// A white screen.

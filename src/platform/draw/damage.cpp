@@ -12,17 +12,12 @@ namespace {
 
 /// Beyond so many batches that differ, finding those in common would take longer than drawing everything.
 constexpr std::size_t kMostPairsCompared = 1 << 20;
-/// Each backdrop costs the memory of a screen.
-constexpr std::size_t kMostBackdrops = 2;
 /// Beyond so many pairs of triangles, finding how far each has moved would take longer than drawing.
 constexpr std::size_t kMostTrianglesMatched = 1 << 14;
 /// Each area costs a pass over the list.
 constexpr std::size_t kMostAreas = 8;
 /// Two areas become one if that adds no more than this many pixels to be drawn.
 constexpr float kPixelsMergedFreely = 64 * 64;
-/// The backdrop stays where it is unless another would cost less than this share of it, since moving it
-/// means drawing it again where it gains or loses batches.
-constexpr double kShareSavedToMove = 0.75;
 
 float Area(const Rect& rect) {
     const Vec2 size = rect.Size();
@@ -248,7 +243,9 @@ std::vector<Rect> BatchBounds(const DrawList& list) {
 
 Changes Compare(const DrawList& before, const DrawList& after) {
     const Rect screen{Vec2{0}, after.screenSize};
-    if (before.screenSize != after.screenSize) return {{screen}, 0, {{0, screen}}};
+    const Changes whole{
+        {screen}, 0, {{0, screen}}, std::vector<std::optional<std::size_t>>(after.batches.size())};
+    if (before.screenSize != after.screenSize) return whole;
     const std::vector<Run> a = RunsOf(before);
     const std::vector<Run> b = RunsOf(after);
     // What the two share at either end is quickly set aside.
@@ -261,10 +258,13 @@ Changes Compare(const DrawList& before, const DrawList& after) {
     }
     const std::span<const Run> middleA = std::span(a).subspan(head, a.size() - head - tail);
     const std::span<const Run> middleB = std::span(b).subspan(head, b.size() - head - tail);
-    if (middleA.size() * middleB.size() > kMostPairsCompared) return {{screen}, 0, {{0, screen}}};
+    if (middleA.size() * middleB.size() > kMostPairsCompared) return whole;
 
     const auto [aUnshared, bUnshared] = Unshared(middleA, middleB);
     Changes changes;
+    changes.was.resize(b.size());
+    for (std::size_t j = 0; j < head; ++j) changes.was[j] = j;
+    for (std::size_t t = 0; t < tail; ++t) changes.was[b.size() - 1 - t] = a.size() - 1 - t;
     std::vector<Rect> areas;  // Of one batch, or of two that take each other's place.
     const auto addWhole = [&areas](const DrawList& list, const Run& run) {
         const Rect bounds = BoundsOf(run.vertices, ViewOf(list, *run.batch));
@@ -276,13 +276,18 @@ Changes Compare(const DrawList& before, const DrawList& after) {
         const std::size_t batch = head + j;
         const bool aChanged = i < middleA.size() && aUnshared[i];
         const bool bChanged = j < middleB.size() && bUnshared[j];
-        if (aChanged && bChanged && AreAlike(middleA[i], middleB[j])) {
+        // The same batch, changed or not.
+        const bool same = !aChanged && !bChanged && i < middleA.size() && j < middleB.size();
+        const bool alike = aChanged && bChanged && AreAlike(middleA[i], middleB[j]);
+        const bool regrown = aChanged && bChanged && HaveOneTexture(middleA[i], middleB[j]);
+        if (same || alike || regrown) changes.was[batch] = head + i;
+        if (alike) {
             AddDifferences(areas, ViewOf(after, *middleB[j].batch), middleA[i], middleB[j]);
             const Rect was = BoundsOf(middleA[i].vertices, ViewOf(before, *middleA[i].batch));
             const Rect is = BoundsOf(middleB[j].vertices, ViewOf(after, *middleB[j].batch));
             changes.farthestMove =
                 std::max(changes.farthestMove, FarthestMove(middleA[i++], middleB[j++], was, is));
-        } else if (aChanged && bChanged && HaveOneTexture(middleA[i], middleB[j])) {
+        } else if (regrown) {
             // A run of the same texture that has gained or lost triangles, as a burst of particles does.
             const Rect was = addWhole(before, middleA[i]);
             const Rect is = addWhole(after, middleB[j]);
@@ -305,75 +310,33 @@ Changes Compare(const DrawList& before, const DrawList& after) {
     return changes;
 }
 
-DrawList Front(const DrawList& list, std::size_t batches) {
-    DrawList front;
-    front.screenSize = list.screenSize;
-    front.batches.assign(list.batches.begin(), list.batches.begin() + static_cast<std::ptrdiff_t>(batches));
-    std::size_t vertices = 0;
-    for (const Batch& batch : front.batches) vertices += static_cast<std::size_t>(batch.vertexCount);
-    front.vertices.assign(list.vertices.begin(),
-                          list.vertices.begin() + static_cast<std::ptrdiff_t>(vertices));
-    return front;
-}
-
-namespace {
-
-/// The pixels that each batch covers in the areas.
-double Covered(const Rect& bounds, std::span<const Rect> areas) {
-    double pixels = 0;
-    for (const Rect& area : areas) {
-        const Rect both = bounds.Overlap(area);
-        if (!both.IsEmpty()) pixels += Area(both);
-    }
-    return pixels;
-}
-
-/// How many of the first `count` batches are best kept as a backdrop, to draw them again in `areas`, where
-/// they change: the backdrop is drawn again where its own batches changed, and each area is copied from it,
-/// under the batches in front. Zero for none.
-std::size_t BestBackdrop(std::span<const Rect> bounds, std::span<const Changes::Part> parts,
-                         std::span<const Rect> areas, std::size_t count, std::size_t kept) {
-    std::vector<double> inFront(count + 1, 0);
-    for (std::size_t k = count; k-- > 0;) inFront[k] = inFront[k + 1] + Covered(bounds[k], areas);
-    double copied = 0;
-    for (const Rect& area : areas) copied += Area(area);
-    std::vector<double> costs(count + 1, inFront[0]);
-    double backdrop = 0;
-    std::size_t inside = 0;  // The parts that it draws again.
-    for (std::size_t k = 1; k <= count; ++k) {
-        // The batch k - 1 joins it: it is drawn over the parts below it, and its own parts are drawn with
-        // what lies under them.
-        for (std::size_t p = 0; p < inside; ++p) backdrop += Covered(bounds[k - 1], {&parts[p].area, 1});
-        for (; inside < parts.size() && parts[inside].batch < k; ++inside) {
-            for (std::size_t j = 0; j < k; ++j) backdrop += Covered(bounds[j], {&parts[inside].area, 1});
+DrawList Select(const DrawList& list, const std::vector<bool>& chosen) {
+    DrawList selected;
+    selected.screenSize = list.screenSize;
+    std::size_t first = 0;
+    for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        const Batch& batch = list.batches[index];
+        if (chosen[index]) {
+            selected.batches.push_back(batch);
+            const auto from = list.vertices.begin() + static_cast<std::ptrdiff_t>(first);
+            selected.vertices.insert(selected.vertices.end(), from, from + batch.vertexCount);
         }
-        costs[k] = backdrop + copied + inFront[k];
+        first += static_cast<std::size_t>(batch.vertexCount);
     }
-    const auto best = static_cast<std::size_t>(std::ranges::min_element(costs) - costs.begin());
-    // One that would hold all of them only adds a copy.
-    const std::size_t stay = kept < count ? kept : 0;
-    return costs[stay] * kShareSavedToMove > costs[best] ? best : stay;
+    return selected;
 }
 
-}  // namespace
-
-std::vector<std::size_t> ChooseBackdrops(const DrawList& list, const Changes& changes,
-                                         std::span<const std::size_t> kept) {
+std::vector<bool> ChooseBackdrop(const DrawList& list, std::span<const int> stillFrames) {
     const std::vector<Rect> bounds = BatchBounds(list);
-    // From the front: a backdrop under the rest, then one under that backdrop, where it changes.
-    std::vector<std::size_t> tops;
-    std::vector<Rect> areas = changes.areas;
-    for (std::size_t top = bounds.size(); tops.size() < kMostBackdrops;) {
-        const std::size_t keptHere = tops.size() < kept.size() ? kept[kept.size() - 1 - tops.size()] : 0;
-        top = BestBackdrop(bounds, changes.parts, areas, top, keptHere);
-        if (top == 0) break;
-        tops.insert(tops.begin(), top);
-        areas.clear();
-        for (const Changes::Part& part : changes.parts) {
-            if (part.batch < top) areas.push_back(part.area);
-        }
+    std::vector<bool> held(bounds.size(), false);
+    std::vector<Rect> drawnOver;  // Where the batches that are not held can draw.
+    for (std::size_t index = 0; index < bounds.size(); ++index) {
+        const bool overAnother = std::ranges::any_of(
+            drawnOver, [&](const Rect& under) { return !under.Overlap(bounds[index]).IsEmpty(); });
+        held[index] = stillFrames[index] >= kFramesStillForBackdrop && !overAnother;
+        if (!held[index] && !bounds[index].IsEmpty()) drawnOver.push_back(bounds[index]);
     }
-    return tops;
+    return held;
 }
 
 }  // namespace shop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,18 +27,23 @@ struct Changes {
         Rect area;
     };
     std::vector<Part> parts;
+    /// For each batch of the new list, its place in the old one, if it is one that the old list had, though
+    /// perhaps changed.
+    std::vector<std::optional<std::size_t>> was;
 };
 
 Changes Compare(const DrawList& before, const DrawList& after);
 
-/// The list's first so many batches.
-DrawList Front(const DrawList& list, std::size_t batches);
+/// How many frames a batch keeps still before it is kept in the backdrop.
+constexpr int kFramesStillForBackdrop = 30;
 
-/// Where the list is best cut into backdrops, each kept as a picture of its own: for each, from the back, how
-/// many of the list's first batches it shows. Each is drawn again from the one below it, and the screen from
-/// the last, where they change, with only what lies in front. It weighs the pixels that `changes` would cost
-/// to draw with each cut, and leaves each where it was `kept` unless another saves much.
-std::vector<std::size_t> ChooseBackdrops(const DrawList& list, const Changes& changes,
-                                         std::span<const std::size_t> kept);
+/// The batches of the list that are chosen.
+DrawList Select(const DrawList& list, const std::vector<bool>& chosen);
+
+/// Which batches of the list are best held in a backdrop, a picture of its own under the rest, so that what
+/// moves is drawn again over it without what lies still beneath: each that has kept still for so many frames,
+/// but for one that lies over one that is not held. Drawn in their order over the backdrop, the rest then
+/// show what the whole list does. `stillFrames` holds how long each batch has kept still.
+std::vector<bool> ChooseBackdrop(const DrawList& list, std::span<const int> stillFrames);
 
 }  // namespace shop

@@ -1,5 +1,8 @@
 #include "platform/draw/display.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/core/log.h"
 #include "platform/devices.h"
 #include "platform/draw/damage.h"
@@ -17,7 +20,8 @@ struct DisplayState {
     std::vector<PlacedGraphic> graphics;
     DrawList list;
     DrawList onScreen;
-    std::vector<DrawList> backdrops;   ///< Fronts of `onScreen` that the device keeps pictures of.
+    DrawList backdrop;                 ///< What of `onScreen` the device keeps a picture of.
+    std::vector<int> stillFrames;      ///< For each batch of `onScreen`, how long it has kept still.
     std::optional<std::string> scene;  ///< The one last drawn.
 };
 
@@ -96,22 +100,29 @@ Refreshed Refresh() {
     if (Build() == state.onScreen) return {};
     const Changes changes = Compare(state.onScreen, state.list);
     std::swap(state.list, state.onScreen);
-    if (changes.areas.empty()) return {};
-    std::vector<std::size_t> kept;
-    for (const DrawList& backdrop : state.backdrops) kept.push_back(backdrop.batches.size());
-    const std::vector<std::size_t> tops = ChooseBackdrops(state.onScreen, changes, kept);
-    // One that is not kept up to date is drawn whole when it is next used.
-    state.backdrops.resize(tops.size());
-    std::vector<Changes> backdropChanges;
-    backdropChanges.reserve(tops.size());
-    std::vector<Backdrop> backdrops;
-    for (std::size_t level = 0; level < tops.size(); ++level) {
-        DrawList backdrop = Front(state.onScreen, tops[level]);
-        backdrops.push_back(
-            {tops[level], backdropChanges.emplace_back(Compare(state.backdrops[level], backdrop)).areas});
-        state.backdrops[level] = std::move(backdrop);
+    std::vector<int> stillFrames(state.onScreen.batches.size(), 0);
+    for (std::size_t batch = 0; batch < stillFrames.size(); ++batch) {
+        if (const std::optional<std::size_t> was = changes.was[batch]) {
+            stillFrames[batch] = std::min(state.stillFrames[*was] + 1, kFramesStillForBackdrop);
+        }
     }
-    Devices::Current().graphics->Present(state.onScreen, changes.areas, backdrops);
+    for (const Changes::Part& part : changes.parts) {
+        if (part.batch < stillFrames.size()) stillFrames[part.batch] = 0;
+    }
+    state.stillFrames = std::move(stillFrames);
+    if (changes.areas.empty()) return {};
+    Backdrop backdrop{ChooseBackdrop(state.onScreen, state.stillFrames), {}};
+    if (std::ranges::none_of(backdrop.held, std::identity{})) {
+        // One that is not kept up to date is drawn whole when it is next used.
+        state.backdrop = {};
+        Devices::Current().graphics->Present(state.onScreen, changes.areas, nullptr);
+        return {true, changes.farthestMove};
+    }
+    DrawList held = Select(state.onScreen, backdrop.held);
+    const Changes backdropChanges = Compare(state.backdrop, held);
+    state.backdrop = std::move(held);
+    backdrop.changed = backdropChanges.areas;
+    Devices::Current().graphics->Present(state.onScreen, changes.areas, &backdrop);
     return {true, changes.farthestMove};
 }
 
@@ -121,7 +132,8 @@ const DrawList& Shown() {
 
 void Invalidate() {
     RunState<DisplayState>().onScreen = {};
-    RunState<DisplayState>().backdrops.clear();
+    RunState<DisplayState>().backdrop = {};
+    RunState<DisplayState>().stillFrames.clear();
 }
 
 Bitmap Capture() {

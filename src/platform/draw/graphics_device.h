@@ -16,10 +16,10 @@ namespace shop {
 
 struct DrawList;
 
-/// The back part of a list that is presented, which changes less than the rest: a device may keep a picture
-/// of it, to draw again only what lies in front where the screen changes.
+/// The part of a list that is presented which keeps still: a device may keep a picture of it, to draw again
+/// only the rest over it where the screen changes.
 struct Backdrop {
-    std::size_t batches = 0;        ///< The list's first so many; none for no backdrop.
+    std::vector<bool> held;         ///< For each batch of the list, whether the backdrop shows it.
     std::span<const Rect> changed;  ///< Where it can differ from the backdrop presented before.
 };
 
@@ -68,10 +68,8 @@ public:
     /// Gives the memory of freed textures back to the system. It takes too long for a frame in play.
     virtual void ReleaseMemory() {}
     /// Puts the list on the screen, where only the `changed` areas (whole pixels from the top left) can look
-    /// different from the list presented before. Each backdrop, from the back, holds more of the list than
-    /// the one before.
-    virtual void Present(const DrawList& list, std::span<const Rect> changed,
-                         std::span<const Backdrop> backdrops) = 0;
+    /// different from the list presented before. The backdrop is null where none is kept.
+    virtual void Present(const DrawList& list, std::span<const Rect> changed, const Backdrop* backdrop) = 0;
     /// What the screen shows.
     virtual Bitmap Screenshot() = 0;
     /// Draws the list into memory, and leaves the screen as it is.
