@@ -112,9 +112,11 @@ SdlRenderer::SdlRenderer(glm::ivec2 size, Uint32 windowFlags) {
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     if (SDL_SetRenderDrawBlendMode(renderer_.get(), premultiplied) == 0) blend_ = premultiplied;
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend_);
-    // Textures that stand for screens are copied between by the driver itself, which costs it no drawing.
+    // Textures that stand for screens are copied between by the driver itself, which costs it no drawing. A
+    // driver names a function that it lacks too, so it must say that it has it.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl") {
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl" &&
+        SDL_RenderFlush(renderer_.get()) == 0 && SDL_GL_ExtensionSupported("GL_ARB_copy_image")) {
         copy_ = reinterpret_cast<CopyImage>(SDL_GL_GetProcAddress("glCopyImageSubData"));
     }
     // The window's own surface, which the driver leaves alone, shows only what is copied into it.
