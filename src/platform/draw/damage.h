@@ -20,8 +20,8 @@ struct Changes {
     std::vector<Rect> areas;
     /// Pixels: how far the corner that moved most has moved. A triangle that came or went is no motion.
     float farthestMove = 0;
-    /// Each of `areas` again, but apart, with the place in the new list of the batch that changed there (or
-    /// of the first after it, for one that went).
+    /// Where each batch changed, before those places are merged into `areas`, with the place in the new list
+    /// of the batch that changed there (or of the first after it, for one that went).
     struct Part {
         std::size_t batch;
         Rect area;
