@@ -48,15 +48,9 @@ private:
     std::uint64_t version_;
 };
 
-/// Whether the renderer draws with OpenGL in software, on X11. Such a driver swaps by copying the whole
-/// window, which costs as much as drawing a screen each frame, while reading a part of a texture costs it
-/// little more than copying memory.
-bool DrawsInSoftwareOnX11(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || SDL_GetRendererInfo(renderer, &info) != 0 ||
-        std::string_view(info.name) != "opengl" || SDL_RenderFlush(renderer) != 0) {
-        return false;
-    }
+/// Whether OpenGL draws in software. Such a driver swaps by copying the whole window, which costs as much as
+/// drawing a screen each frame, while reading a part of a texture costs it little more than copying memory.
+bool DrawsInSoftware() {
     constexpr unsigned kGlRenderer = 0x1F01;
     const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
     const char* name = getString ? getString(kGlRenderer) : nullptr;
@@ -112,15 +106,19 @@ SdlRenderer::SdlRenderer(glm::ivec2 size, Uint32 windowFlags) {
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     if (SDL_SetRenderDrawBlendMode(renderer_.get(), premultiplied) == 0) blend_ = premultiplied;
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend_);
+    // What follows asks OpenGL, whose context the renderer makes current as it runs its commands.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || std::string_view(info.name) != "opengl" ||
+        SDL_RenderFlush(renderer_.get()) != 0) {
+        return;
+    }
     // Textures that stand for screens are copied between by the driver itself, which costs it no drawing. A
     // driver names a function that it lacks too, so it must say that it has it.
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl" &&
-        SDL_RenderFlush(renderer_.get()) == 0 && SDL_GL_ExtensionSupported("GL_ARB_copy_image")) {
+    if (SDL_GL_ExtensionSupported("GL_ARB_copy_image")) {
         copy_ = reinterpret_cast<CopyImage>(SDL_GL_GetProcAddress("glCopyImageSubData"));
     }
-    // The window's own surface, which the driver leaves alone, shows only what is copied into it.
-    if (DrawsInSoftwareOnX11(renderer_.get())) {
+    // On X11, the window's own surface, which the driver leaves alone, shows only what is copied into it.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && DrawsInSoftware()) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         readPixels_ = reinterpret_cast<decltype(readPixels_)>(SDL_GL_GetProcAddress("glReadPixels"));
         setPacking_ = reinterpret_cast<decltype(setPacking_)>(SDL_GL_GetProcAddress("glPixelStorei"));
