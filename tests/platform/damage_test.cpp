@@ -201,6 +201,11 @@ TEST(Backdrop, HoldsWhatHasKeptStillButNothingOverWhatMoves) {
         SCOPED_TRACE(each.what);
         EXPECT_EQ(ChooseBackdrop(ListOf(each.boxes), each.stillFrames), each.held);
     }
+    // One batch that moves things at either side, and a still one between them.
+    DrawList apart = ListOf({{kLeft}, {kRight}, {kMiddle}});
+    apart.batches.erase(apart.batches.begin());
+    apart.batches.front().vertexCount = 12;
+    EXPECT_EQ(ChooseBackdrop(apart, std::vector<int>{0, still}), (std::vector<bool>{false, true}));
 }
 
 TEST(Backdrop, IsTheHeldBatchesInTheirOrder) {

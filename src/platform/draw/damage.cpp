@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t kMostPairsCompared = 1 << 20;
 /// Beyond so many pairs of triangles, finding how far each has moved would take longer than drawing.
 constexpr std::size_t kMostTrianglesMatched = 1 << 14;
+/// Beyond so many triangles, a batch is weighed by its bounds alone when a backdrop is chosen.
+constexpr std::size_t kMostPiecesWeighed = 64;
 /// Each area costs a pass over the list.
 constexpr std::size_t kMostAreas = 8;
 /// Two areas become one if that adds no more than this many pixels to be drawn.
@@ -232,6 +234,19 @@ std::vector<Rect> Apart(std::span<const Rect> areas) {
     return apart;
 }
 
+/// Where the run's triangles can draw, each apart, since one batch may draw things far from each other; or
+/// the run's bounds alone, for one of too many triangles to weigh each.
+std::vector<Rect> PiecesOf(const DrawList& list, const Run& run) {
+    const Rect view = ViewOf(list, *run.batch);
+    if (run.vertices.size() > kMostPiecesWeighed * 3) return {BoundsOf(run.vertices, view)};
+    std::vector<Rect> pieces;
+    for (std::size_t first = 0; first < run.vertices.size(); first += 3) {
+        const Rect piece = BoundsOf(run.vertices.subspan(first, 3), view);
+        if (!piece.IsEmpty() && (pieces.empty() || pieces.back() != piece)) pieces.push_back(piece);
+    }
+    return pieces;
+}
+
 }  // namespace
 
 std::vector<Rect> BatchBounds(const DrawList& list) {
@@ -327,14 +342,17 @@ DrawList Select(const DrawList& list, const std::vector<bool>& chosen) {
 }
 
 std::vector<bool> ChooseBackdrop(const DrawList& list, std::span<const int> stillFrames) {
-    const std::vector<Rect> bounds = BatchBounds(list);
-    std::vector<bool> held(bounds.size(), false);
+    const std::vector<Run> runs = RunsOf(list);
+    std::vector<bool> held(runs.size(), false);
     std::vector<Rect> drawnOver;  // Where the batches that are not held can draw.
-    for (std::size_t index = 0; index < bounds.size(); ++index) {
-        const bool overAnother = std::ranges::any_of(
-            drawnOver, [&](const Rect& under) { return !under.Overlap(bounds[index]).IsEmpty(); });
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        const std::vector<Rect> pieces = PiecesOf(list, runs[index]);
+        const bool overAnother = std::ranges::any_of(pieces, [&](const Rect& piece) {
+            return std::ranges::any_of(drawnOver,
+                                       [&](const Rect& under) { return !under.Overlap(piece).IsEmpty(); });
+        });
         held[index] = stillFrames[index] >= kFramesStillForBackdrop && !overAnother;
-        if (!held[index] && !bounds[index].IsEmpty()) drawnOver.push_back(bounds[index]);
+        if (!held[index]) drawnOver.insert(drawnOver.end(), pieces.begin(), pieces.end());
     }
     return held;
 }
