@@ -347,11 +347,12 @@ std::vector<bool> ChooseBackdrop(const DrawList& list, std::span<const int> stil
     std::vector<Rect> drawnOver;  // Where the batches that are not held can draw.
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const std::vector<Rect> pieces = PiecesOf(list, runs[index]);
-        const bool overAnother = std::ranges::any_of(pieces, [&](const Rect& piece) {
-            return std::ranges::any_of(drawnOver,
-                                       [&](const Rect& under) { return !under.Overlap(piece).IsEmpty(); });
-        });
-        held[index] = stillFrames[index] >= kFramesStillForBackdrop && !overAnother;
+        // Only one that has kept still is weighed against the pieces under it, which can be thousands.
+        held[index] = stillFrames[index] >= kFramesStillForBackdrop &&
+                      std::ranges::none_of(pieces, [&](const Rect& piece) {
+                          return std::ranges::any_of(
+                              drawnOver, [&](const Rect& under) { return !under.Overlap(piece).IsEmpty(); });
+                      });
         if (!held[index]) drawnOver.insert(drawnOver.end(), pieces.begin(), pieces.end());
     }
     return held;
