@@ -122,7 +122,7 @@ SdlRenderer::SdlRenderer(glm::ivec2 size, Uint32 windowFlags) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         readPixels_ = reinterpret_cast<decltype(readPixels_)>(SDL_GL_GetProcAddress("glReadPixels"));
         setPacking_ = reinterpret_cast<decltype(setPacking_)>(SDL_GL_GetProcAddress("glPixelStorei"));
-        // Its pixels must lie as the driver reads them out: blue, green, red and a byte to spare.
+        // Its pixels must be words of red, green and blue as the driver reads them out.
         const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
         showsOnSurface_ = readPixels_ && setPacking_ && surface &&
                           (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
@@ -181,16 +181,17 @@ void SdlRenderer::ShowOnSurface(std::span<const Rect> changed) {
     }
     const Rect whole{Vec2{0}, screen_.size};
     if (std::exchange(surfaceStale_, false)) changed = std::span(&whole, 1);
-    // The kept screen lies in the driver's rows from the top, as the surface does.
+    // The kept screen lies in the driver's rows from the top, as the surface does, whose pixels are words of
+    // alpha or nothing, red, green and blue, from the highest byte.
     constexpr unsigned kGlPackRowLength = 0x0D02;
     constexpr unsigned kGlBgra = 0x80E1;
-    constexpr unsigned kGlUnsignedByte = 0x1401;
+    constexpr unsigned kGlUnsignedInt8888Rev = 0x8367;
     SDL_RenderFlush(renderer);
     setPacking_(kGlPackRowLength, surface->pitch / 4);
     std::vector<SDL_Rect> parts;
     for (const Rect& area : changed) {
         const SDL_Rect& part = parts.emplace_back(ToSdl(area));
-        readPixels_(part.x, part.y, part.w, part.h, kGlBgra, kGlUnsignedByte,
+        readPixels_(part.x, part.y, part.w, part.h, kGlBgra, kGlUnsignedInt8888Rev,
                     static_cast<std::uint8_t*>(surface->pixels) + part.y * surface->pitch + part.x * 4);
     }
     setPacking_(kGlPackRowLength, 0);
