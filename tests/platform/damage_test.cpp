@@ -195,6 +195,10 @@ TEST(Backdrop, HoldsWhatHasKeptStillButNothingOverWhatMoves) {
          {{wall}, {kMiddle}, {kLeft}, {shelf}},
          {still, 3, still, still},
          {true, false, true, false}},
+        {"a still one that only touches what moves",
+         {{kLeft}, {{{20, 10}, {30, 20}}}},
+         {0, still},
+         {false, true}},
         {"one that has not kept still long enough", {{wall}, {kMiddle}}, {still - 1, 0}, {false, false}},
     };
     for (const Case& each : cases) {

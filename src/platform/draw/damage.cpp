@@ -36,14 +36,14 @@ Rect ViewOf(const DrawList& list, const Batch& batch) {
     return batch.clip.value_or(screen).Overlap(screen);
 }
 
-/// The whole pixels round the triangles, with one to spare for a driver that rounds otherwise, within the
-/// view.
-Rect BoundsOf(std::span<const Vertex> vertices, const Rect& view) {
+/// The whole pixels round the triangles, with `spare` more for a driver that rounds otherwise, within the
+/// view. Without it, they hold every pixel whose centre the triangles cover.
+Rect BoundsOf(std::span<const Vertex> vertices, const Rect& view, float spare = 1) {
     Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
     for (const Vertex& vertex : vertices) {
         box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
     }
-    box = Rect{glm::floor(box.min) - 1.0f, glm::ceil(box.max) + 1.0f}.Overlap(view);
+    box = Rect{glm::floor(box.min) - spare, glm::ceil(box.max) + spare}.Overlap(view);
     return box.IsEmpty() ? Rect{} : box;
 }
 
@@ -234,14 +234,15 @@ std::vector<Rect> Apart(std::span<const Rect> areas) {
     return apart;
 }
 
-/// Where the run's triangles can draw, each apart, since one batch may draw things far from each other; or
-/// the run's bounds alone, for one of too many triangles to weigh each.
+/// The pixels that the run's triangles can draw on, each apart, since one batch may draw things far from each
+/// other, and without a pixel to spare, since things side by side must not seem to overlap; or the run's
+/// bounds alone, for one of too many triangles to weigh each.
 std::vector<Rect> PiecesOf(const DrawList& list, const Run& run) {
     const Rect view = ViewOf(list, *run.batch);
-    if (run.vertices.size() > kMostPiecesWeighed * 3) return {BoundsOf(run.vertices, view)};
+    if (run.vertices.size() > kMostPiecesWeighed * 3) return {BoundsOf(run.vertices, view, 0)};
     std::vector<Rect> pieces;
     for (std::size_t first = 0; first < run.vertices.size(); first += 3) {
-        const Rect piece = BoundsOf(run.vertices.subspan(first, 3), view);
+        const Rect piece = BoundsOf(run.vertices.subspan(first, 3), view, 0);
         if (!piece.IsEmpty() && (pieces.empty() || pieces.back() != piece)) pieces.push_back(piece);
     }
     return pieces;
